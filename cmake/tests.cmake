@@ -1,0 +1,44 @@
+# One test program for each folder of tests/ and of tests/platform/: tests/core gives core_tests, and
+# tests/platform/controls gives controls_tests. CTest runs each case in a process of its own.
+
+set(ZRVUI_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "The sources of GoogleTest")
+add_library(googletest STATIC
+    ${ZRVUI_GOOGLETEST_DIR}/googletest/src/gtest-all.cc ${ZRVUI_GOOGLETEST_DIR}/googlemock/src/gmock-all.cc)
+foreach(part googletest googlemock)
+    target_include_directories(googletest SYSTEM PUBLIC ${ZRVUI_GOOGLETEST_DIR}/${part}/include)
+    target_include_directories(googletest PRIVATE ${ZRVUI_GOOGLETEST_DIR}/${part})
+endforeach()
+target_compile_options(googletest PRIVATE -O1 -g0 -fno-sanitize=all)
+
+zrvui_add_precompiled_header(test_headers test_headers.h)
+target_link_libraries(test_headers PRIVATE googletest)
+
+add_library(test_support STATIC)
+zrvui_fill_target(test_support FOLDERS tests/support USES ZRVFW100 googletest PUBLIC_INCLUDES tests .
+    HEADERS test_headers)
+
+include(GoogleTest)
+
+function(zrvui_add_tests folder library)
+    cmake_path(GET folder FILENAME name)
+    set(program ${name}_tests)
+    zrvui_add_program(${program} FOLDERS ${folder} RESOURCES sample/res/library USES test_support ${library}
+        HEADERS test_headers)
+    if(TARGET ${program})
+        set_target_properties(${program} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/lib/on-desktop)
+        gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
+            PROPERTIES LABELS ${name})
+    endif()
+endfunction()
+
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/* tests/platform/*)
+list(REMOVE_ITEM folders tests/support tests/platform)
+foreach(folder ${folders})
+    if(folder STREQUAL "tests/platform/framework")
+        zrvui_add_tests(${folder} ZRVFW100)
+    elseif(folder MATCHES "^tests/platform/")
+        zrvui_add_tests(${folder} ZRVCTL100)
+    else()
+        zrvui_add_tests(${folder} ZRVUI100)
+    endif()
+endforeach()
