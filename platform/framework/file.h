@@ -81,16 +81,19 @@ public:
     bool HasFailed() const { return m_failed; }
 
 protected:
+    // Notes the failure and throws the exception for a system error code.
+    [[noreturn]] void Fail(DWORD error) const;
+
     CString m_strFileName;
 
 private:
-    [[noreturn]] void Fail(DWORD error) const;
+    DWORD MovePointer(LONGLONG offset, UINT from) const;
 
     UniqueKernelHandle m_handle;
     mutable bool m_failed = false;
 };
 
-// A file in memory, open from the start. Running out of memory throws CMemoryException.
+// A file in memory, open from the start. When it cannot grow, it fails as a full disk does.
 class ZRVFW_API CMemFile : public CFile {
     DECLARE_DYNAMIC(CMemFile);
 
@@ -128,12 +131,12 @@ protected:
     virtual BYTE* Realloc(BYTE* memory, SIZE_T size);
     virtual BYTE* Memcpy(BYTE* target, const BYTE* source, SIZE_T size);
     virtual void Free(BYTE* memory);
-    // Makes room for `size` bytes in all.
+    // Makes room for `size` bytes in all, if it can.
     virtual void GrowFile(SIZE_T size);
 
 private:
     std::span<const BYTE> Take(UINT count);
-    void ExtendTo(ULONGLONG length);
+    void ExtendTo(LONGLONG length);
 
     BYTE* m_buffer = nullptr;
     SIZE_T m_capacity = 0;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "framework/handle.h"
 #include "framework/scoped.h"
@@ -48,3 +49,5 @@ ZRVFW_API HCURSOR LoadResourceCursor(UINT id);
 ZRVFW_API HICON LoadResourceIcon(UINT id);
 ZRVFW_API HACCEL LoadResourceAccelerators(UINT id);
 ZRVFW_API std::span<const BYTE> LoadResourceBytes(UINT id, const char* type);
+// The text as it is stored. LoadResourceString gives it in the ANSI code page.
+ZRVFW_API std::wstring_view LoadResourceWideString(UINT id);

@@ -47,7 +47,7 @@ public:
     int Find(const char* text, int start = 0) const;
     int ReverseFind(char character) const;
 
-    // Negative, zero or positive, by character code.
+    // Negative, zero or positive, by the values of the bytes.
     int Compare(const char* other) const;
     int CompareNoCase(const char* other) const;
 
