@@ -1,0 +1,18 @@
+// What the toolbars ask of the subsystems above them, which define these functions.
+#pragma once
+
+#include "framework/geometry.h"
+#include "zrvui/api.h"
+
+class CControlBar;
+class CFrameWnd;
+class CWnd;
+class WZorvaToolBar;
+
+// The frame that bars belong to: the thread's main window, or the container's frame behind an in-place one.
+ZRVUI_INTERNAL CWnd* ZRVUIGetMainFrame();
+
+// Both take screen coordinates. A bar docked without a rectangle goes into a new last row.
+ZRVUI_INTERNAL void ZRVUIFloatControlBar(CFrameWnd* frame, CControlBar* bar, CPoint point, DWORD style);
+ZRVUI_INTERNAL void ZRVUIDockControlBar(CFrameWnd* frame, WZorvaToolBar* bar, UINT dockBarId,
+                                        const RECT* rect);
