@@ -1,0 +1,48 @@
+// CWinApp, the one application object of a host, and the message boxes shown in its name.
+#pragma once
+
+#include <functional>
+
+#include "framework/string.h"
+#include "framework/thread.h"
+
+class ZRVFW_API CWinApp : public CWinThread {
+    DECLARE_DYNAMIC(CWinApp);
+
+public:
+    // Without a name, the host's string AFX_IDS_APP_TITLE is taken.
+    explicit CWinApp(const char* name = nullptr);
+    ~CWinApp() override;
+
+    // The whole life of the application, for WinMain to call: InitInstance, Run, ExitInstance.
+    int Main(int showCommand);
+
+    virtual BOOL InitInstance() { return TRUE; }
+    virtual void ExitInstance() {}
+
+    CString m_appName;
+    int m_nCmdShow = SW_SHOWNORMAL;
+
+    DECLARE_MESSAGE_MAP();
+    void OnAppExit();
+};
+
+ZRVFW_API CWinApp* AfxGetApp();
+
+struct MessageBoxRequest {
+    HWND owner;
+    CString text;
+    CString caption;
+    UINT type;
+};
+
+// Every message box of the framework and the libraries is shown through here.
+ZRVFW_API int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type);
+
+// A box with the application's name as its caption, owned by the thread's foremost window.
+ZRVFW_API int AfxMessageBox(const char* text, UINT type = MB_OK | MB_ICONEXCLAMATION);
+
+// Lets a function answer in the user's place; an empty one gives the boxes back. It is called on the thread
+// that asks.
+using MessageBoxHandler = std::function<int(const MessageBoxRequest&)>;
+ZRVFW_API void SetMessageBoxHandler(MessageBoxHandler handler);

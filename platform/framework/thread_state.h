@@ -1,0 +1,28 @@
+// What the framework keeps for each thread. Private to the framework.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "framework/window.h"
+
+class CWinThread;
+
+struct ThreadState {
+    CWinThread* thread = nullptr;
+    const MSG* currentMessage = nullptr;
+    WindowCreationHook* creationHook = nullptr;
+    int loopDepth = 0;
+
+    std::unordered_map<HWND, CWnd*> windows;
+    // Outlives the window's object when somebody subclassed the window after us.
+    std::unordered_map<HWND, WNDPROC> superProcs;
+
+    std::unordered_map<HWND, std::unique_ptr<CWnd>> temporaryWindows;
+    std::unordered_map<HMENU, std::unique_ptr<CMenu>> temporaryMenus;
+
+    ~ThreadState() { DeleteTemporaries(); }
+    void DeleteTemporaries();
+};
+
+ThreadState& CurrentThreadState();
