@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "framework/callback.h"
+#include "framework/doc_template.h"
 #include "framework/ids.h"
 #include "framework/window.h"
 
@@ -23,6 +24,8 @@ MessageBoxHandler CurrentMessageBoxHandler() {
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread);
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
     ON_COMMAND(ID_APP_EXIT, OnAppExit)
 END_MESSAGE_MAP()
 

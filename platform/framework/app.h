@@ -2,9 +2,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "framework/string.h"
 #include "framework/thread.h"
+
+class CDocTemplate;
+class CDocument;
 
 class ZRVFW_API CWinApp : public CWinThread {
     DECLARE_DYNAMIC(CWinApp);
@@ -20,11 +25,29 @@ public:
     virtual BOOL InitInstance() { return TRUE; }
     virtual void ExitInstance() {}
 
+    // Takes the template over and has it load its resources. The first one makes the new documents.
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
+    // Opens the file with the template of its extension, or else the first. A file that is open already is
+    // brought to the front.
+    virtual CDocument* OpenDocumentFile(const char* path);
+    // Offers to save each modified document. FALSE means that the application must stay open.
+    virtual BOOL SaveAllModified();
+    // Asks the user where to save a document. Empty if the user cancels.
+    virtual CString PromptForSavePath(const CString& suggestion, const CDocTemplate* kind);
+
     CString m_appName;
     int m_nCmdShow = SW_SHOWNORMAL;
 
     DECLARE_MESSAGE_MAP();
     void OnAppExit();
+    void OnFileNew();
+    void OnFileOpen();
+
+private:
+    CDocument* FindOpenDocument(const CString& fullPath) const;
+
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
 
 ZRVFW_API CWinApp* AfxGetApp();

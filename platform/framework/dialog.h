@@ -2,6 +2,9 @@
 // gets its first message, so it sees WM_CREATE like any other window. The caller owns the object.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "framework/window.h"
 
 // Passed to DoDataExchange, which is where a dialog binds its controls.
@@ -14,8 +17,23 @@ struct CDataExchange {
 // Throws the resource exception if the template has no such control.
 ZRVFW_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 
+// Disables the owner of a modal window, and the frame behind that owner, for as long as it lives. It must die
+// before the modal window does, or the system activates another application.
+class ZRVFW_API ScopedModalOwner : NonCopyable {
+public:
+    // A null parent stands for the foremost window of the thread's main window.
+    explicit ScopedModalOwner(const CWnd* parent);
+    ~ScopedModalOwner();
+
+    HWND Get() const { return m_owner; }
+
+private:
+    HWND m_owner = nullptr;
+    std::vector<HWND> m_disabled;
+};
+
 class ZRVFW_API CDialog : public CWnd {
-    DECLARE_DYNAMIC(CDialog)
+    DECLARE_DYNAMIC(CDialog);
 
 public:
     CDialog() = default;
@@ -35,7 +53,7 @@ public:
 
     BOOL PreTranslateMessage(MSG* message) override;
     // Commands that the dialog does not handle go to its owner; those of its controls do not.
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCmdMsg(RoutedMessage& message) override;
 
 protected:
     virtual void DoDataExchange(CDataExchange*) {}
@@ -45,7 +63,7 @@ protected:
     virtual void OnCancel();
 
     LRESULT HandleInitDialog(WPARAM, LPARAM);
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
 
     const char* m_lpszTemplateName = nullptr;
     // The template's ID, which is also the dialog's help context.
@@ -55,5 +73,6 @@ protected:
 private:
     bool CreateFromTemplate(HWND parent);
 
-    bool m_modal = false;
+    bool m_isModal = false;
+    std::optional<int> m_result;
 };

@@ -9,7 +9,7 @@
 #include "framework/frame_window.h"
 
 class ZRVFW_API CDocTemplate : public CCmdTarget {
-    DECLARE_DYNAMIC(CDocTemplate)
+    DECLARE_DYNAMIC(CDocTemplate);
 
 public:
     // The lines of the template's string resource.
@@ -21,6 +21,8 @@ public:
         filterExt,    // ".drw"
     };
 
+    CDocTemplate(const CDocTemplate&) = delete;
+    CDocTemplate& operator=(const CDocTemplate&) = delete;
     ~CDocTemplate() override;
 
     // Loads whatever resources are not loaded yet. The application calls it when the template is added.
@@ -36,7 +38,6 @@ public:
     // Makes a hidden frame with a view on the document; InitialUpdateFrame shows it.
     virtual CFrameWnd* CreateNewFrame(CDocument* document, CFrameWnd* other);
     BOOL SaveAllModified();
-    void CloseAllDocuments();
 
     UINT m_nIDResource;
     UINT m_nIDEmbeddingResource = 0;
@@ -56,7 +57,8 @@ protected:
     CDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                  CRuntimeClass* viewClass);
 
-    CDocument* CreateNewDocument();
+    // The first frame of an application without a main window becomes that window.
+    CDocument* OpenInNewFrame(const char* path, const CString& newTitle, BOOL makeVisible);
     // Reads the file into the document or, for a null path, starts it afresh under the given title.
     static bool FillDocument(CDocument& document, const char* path, const CString& newTitle);
     CString GetNewDocumentName() const;
@@ -64,6 +66,7 @@ protected:
 private:
     friend class CDocument;
 
+    CDocument* CreateNewDocument();
     void DeleteDocument(const CDocument* document);
 
     CRuntimeClass* m_documentClass;
@@ -74,21 +77,18 @@ private:
 
 // One document at a time, in the application's main frame. The document object and the frame are reused.
 class ZRVFW_API CSingleDocTemplate : public CDocTemplate {
-    DECLARE_DYNAMIC(CSingleDocTemplate)
+    DECLARE_DYNAMIC(CSingleDocTemplate);
 
 public:
     CSingleDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,
                        CRuntimeClass* viewClass);
 
     CDocument* OpenDocumentFile(const char* path, BOOL makeVisible = TRUE) override;
-
-private:
-    CDocument* OpenFirstDocument(const char* path, BOOL makeVisible);
 };
 
 // Any number of documents, each in child frames of the main window, which share one menu.
 class ZRVFW_API CMultiDocTemplate : public CDocTemplate {
-    DECLARE_DYNAMIC(CMultiDocTemplate)
+    DECLARE_DYNAMIC(CMultiDocTemplate);
 
 public:
     CMultiDocTemplate(UINT resourceId, CRuntimeClass* documentClass, CRuntimeClass* frameClass,

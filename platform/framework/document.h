@@ -11,9 +11,11 @@ class CDocTemplate;
 class CView;
 
 class ZRVFW_API CDocument : public CCmdTarget {
-    DECLARE_DYNCREATE(CDocument)
+    DECLARE_DYNCREATE(CDocument);
 
 public:
+    ~CDocument() override;
+
     const CString& GetTitle() const { return m_title; }
     void SetTitle(const char* title);
     // Empty until the document has been opened from a file or saved to one.
@@ -47,11 +49,12 @@ protected:
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
 
 private:
     friend class CDocTemplate;
 
+    void WriteFileContents(const char* path);
     bool Save();
     bool SaveAs();
     void UpdateFrameTitles();
@@ -61,5 +64,5 @@ private:
     CDocTemplate* m_template = nullptr;
     std::vector<CView*> m_views;
     BOOL m_modified = FALSE;
-    bool m_closing = false;
+    bool m_keepWithoutViews = false;
 };

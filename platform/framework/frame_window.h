@@ -24,7 +24,7 @@ struct CCreateContext {
 
 // A frame is made with `new`. It deletes itself when its window is destroyed or cannot be created.
 class ZRVFW_API CFrameWnd : public CWnd {
-    DECLARE_DYNCREATE(CFrameWnd)
+    DECLARE_DYNCREATE(CFrameWnd);
 
 public:
     // Leaves the position and the size to the system.
@@ -52,17 +52,15 @@ public:
     virtual CFrameWnd* GetActiveFrame() { return this; }
 
     const CString& GetTitle() const { return m_title; }
-    void SetTitle(const char* title);
+    void SetTitle(const char* title) { m_title = title; }
     virtual void OnUpdateFrameTitle(BOOL addToTitle);
-    // Puts up the given menu or, for null, the one that suits the frame's state.
-    virtual void OnUpdateFrameMenu(HMENU menu);
 
     // Shows a text, or the prompt of a command or other string resource, in the message bar.
     void SetMessageText(const char* text);
     void SetMessageText(UINT id);
     // The first line of the string resource.
     virtual void GetMessageString(UINT id, CString& message) const;
-    // The window whose text is the status message: the descendant with the status bar's ID, if any.
+    // The window whose text is the status message: the child with the status bar's ID, if any.
     virtual CWnd* GetMessageBar();
 
     // Places the bars and gives the pane the room that is left.
@@ -73,9 +71,9 @@ public:
     // While a frame is disabled, as it is under a modal dialog, so are the floating frames that it owns.
     bool InModalState() const { return m_modalState; }
 
-    BOOL IsFrameWnd() const override { return TRUE; }
+    CFrameWnd* AsFrame() override { return this; }
     BOOL PreTranslateMessage(MSG* message) override;
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCmdMsg(RoutedMessage& message) override;
 
     // The menu that the frame was created with. It is destroyed with the window.
     HMENU m_hMenuDefault = nullptr;
@@ -86,9 +84,11 @@ public:
 protected:
     // Creates what fills the frame: by default the view that the context names.
     virtual BOOL OnCreateClient(CREATESTRUCT* create, CCreateContext* context);
+    BOOL CreateFrameWindow(DWORD exStyle, const char* className, const char* title, DWORD style,
+                           const RECT& rect, HWND parent, CCreateContext* context);
     int CreateContents(CREATESTRUCT* create, CCreateContext* context);
     // Takes the title and the accelerators from the resources and answers a window class with their icon.
-    CString LoadFrameResources(UINT resourceId);
+    const char* LoadFrameResources(UINT resourceId);
     void ShowTitleWithDocument(const CString& documentName);
 
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
@@ -97,7 +97,7 @@ protected:
     int OnCreate(CREATESTRUCT* create);
     void OnClose();
     void OnDestroy();
-    BOOL OnQueryEndSession();
+    LRESULT OnQueryEndSession(WPARAM, LPARAM);
     void OnSize(UINT type, int width, int height);
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSetFocus(CWnd* oldWindow);
@@ -107,7 +107,7 @@ protected:
     void OnMenuSelect(UINT item, UINT flags, HMENU menu);
     LRESULT OnSetMessageString(WPARAM id, LPARAM text);
     LRESULT OnIdleUpdateCmdUI(WPARAM, LPARAM);
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
 
     bool m_inRecalcLayout = false;
 

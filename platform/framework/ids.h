@@ -30,9 +30,11 @@
 
 // Child windows of a frame
 #define AFX_IDW_CONTROLBAR_FIRST 0xE800
+#define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_CONTROLBAR_LAST 0xE8FF
 #define AFX_IDW_PANE_FIRST 0xE900
 
 // Strings of the host
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
+#define AFX_IDS_MDICHILD 0xEF1F  // the prompt of the Window menu's list

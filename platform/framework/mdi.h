@@ -4,10 +4,14 @@
 
 #include "framework/frame_window.h"
 
+#define ON_WM_MDIACTIVATE()  \
+    ZRVFW_ON(WM_MDIACTIVATE, \
+             OnMDIActivate(self.m_hWnd == ZRVFW_L(HWND), ZRVFW_WND(lParam), ZRVFW_WND(wParam)))
+
 class CMDIChildWnd;
 
 class ZRVFW_API CMDIFrameWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CMDIFrameWnd)
+    DECLARE_DYNCREATE(CMDIFrameWnd);
 
 public:
     CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const;
@@ -16,11 +20,13 @@ public:
     // The popup of a menu bar that lists the open windows: the last one with a window command in it.
     virtual HMENU GetWindowMenuPopup(HMENU menuBar);
 
+    // Puts up the given menu or, for null, the one that goes with the active child.
+    virtual void OnUpdateFrameMenu(HMENU menu);
+
     CFrameWnd* GetActiveFrame() override;
     void OnUpdateFrameTitle(BOOL addToTitle) override;
-    void OnUpdateFrameMenu(HMENU menu) override;
     BOOL PreTranslateMessage(MSG* message) override;
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCmdMsg(RoutedMessage& message) override;
 
     HWND m_hWndMDIClient = nullptr;
 
@@ -29,15 +35,21 @@ protected:
     BOOL OnCreateClient(CREATESTRUCT* create, CCreateContext* context) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    void OnDestroy();
     void OnSize(UINT type, int width, int height);
     void OnWindowNew();
     void OnWindowCommand(UINT id);
     void OnUpdateWindowCommand(CCmdUI* ui);
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
+
+private:
+    friend class CMDIChildWnd;
+
+    void ShowMenu(HMENU menu);
 };
 
 class ZRVFW_API CMDIChildWnd : public CFrameWnd {
-    DECLARE_DYNCREATE(CMDIChildWnd)
+    DECLARE_DYNCREATE(CMDIChildWnd);
 
 public:
     // A null parent stands for the thread's main window.
@@ -54,7 +66,6 @@ public:
     void ActivateFrame(int showCommand = -1) override;
     void OnUpdateFrameTitle(BOOL addToTitle) override;
     // Gives the main frame the menu for this child becoming active, or for `activated` taking its place.
-    using CFrameWnd::OnUpdateFrameMenu;
     virtual void OnUpdateFrameMenu(BOOL active, CWnd* activated, HMENU menu);
     CWnd* GetMessageBar() override;
     BOOL PreTranslateMessage(MSG* message) override;
@@ -67,6 +78,7 @@ protected:
 
     int OnCreate(CREATESTRUCT* create);
     void OnSize(UINT type, int width, int height);
+    void OnSetFocus(CWnd* oldWindow);
     void OnMDIActivate(BOOL active, CWnd* activated, CWnd* deactivated);
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
 };

@@ -62,6 +62,16 @@ CString CString::Mid(int first, int count) const {
     return m_text.substr(std::clamp(first, 0, GetLength()), std::max(count, 0));
 }
 
+CString CString::Line(int index) const {
+    int start = 0;
+    for (; index > 0; --index) {
+        start = Find('\n', start) + 1;
+        if (start == 0) return {};
+    }
+    const int end = Find('\n', start);
+    return end < 0 ? Mid(start) : Mid(start, end - start);
+}
+
 int CString::Find(char character, int start) const {
     return character ? Find(CString(character), start) : -1;
 }

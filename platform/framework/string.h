@@ -42,6 +42,9 @@ public:
     CString Mid(int first) const { return Mid(first, GetLength()); }
     CString Mid(int first, int count) const;
 
+    // The line with that index, without its line feed; empty when there are fewer.
+    CString Line(int index) const;
+
     // Each answers an index, or -1.
     int Find(char character, int start = 0) const;
     int Find(const char* text, int start = 0) const;

@@ -7,7 +7,7 @@ class CDocument;
 
 // A view is made by its frame, and deletes itself when its window is destroyed.
 class ZRVFW_API CView : public CWnd {
-    DECLARE_DYNAMIC(CView)
+    DECLARE_DYNAMIC(CView);
 
 public:
     ~CView() override;
@@ -20,7 +20,7 @@ public:
     virtual void OnUpdate(CView* sender);
     virtual void OnDraw(CDC* dc) = 0;
 
-    BOOL OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO* handlerInfo) override;
+    BOOL OnCmdMsg(RoutedMessage& message) override;
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
@@ -30,7 +30,7 @@ protected:
     void OnDestroy();
     void OnPaint();
     int OnMouseActivate(CWnd* topLevel, UINT hitTest, UINT message);
-    DECLARE_MESSAGE_MAP()
+    DECLARE_MESSAGE_MAP();
 
 private:
     friend class CDocument;

@@ -3,8 +3,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-BUILD_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build ccache googletest)
-WINE_PACKAGES=(wine wine64 wine32:i386 fonts-wine qemu-user gcc xvfb openbox imagemagick)
+BUILD_PACKAGES=(g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix cmake ninja-build ccache googletest
+    imagemagick)
+WINE_PACKAGES=(wine wine64 wine32:i386 fonts-wine qemu-user gcc xvfb openbox)
 
 fail() {
     echo "$(basename "$0"): $*" >&2

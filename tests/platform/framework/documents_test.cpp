@@ -1,0 +1,227 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "framework/app.h"
+#include "framework/archive.h"
+#include "framework/doc_template.h"
+#include "framework/mdi.h"
+#include "framework/view.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr UINT kMainFrameId = 700;
+constexpr UINT kNoteId = 701;
+constexpr UINT kPromptId = 702;
+
+class Note : public CDocument {
+    DECLARE_DYNCREATE(Note);
+
+public:
+    void DeleteContents() override { text.Empty(); }
+    void Serialize(CArchive& archive) override {
+        if (archive.IsLoading()) {
+            archive >> text;
+        } else {
+            archive << text;
+            if (text == "unsavable") throw CArchiveException();
+        }
+    }
+    void Type(const char* newText) {
+        text = newText;
+        SetModifiedFlag();
+    }
+
+    CString text;
+    int copies = 0;
+
+    DECLARE_MESSAGE_MAP();
+    void OnCopy() { ++copies; }
+};
+
+IMPLEMENT_DYNCREATE(Note, CDocument);
+BEGIN_MESSAGE_MAP(Note, CDocument)
+    ON_COMMAND(ID_EDIT_COPY, OnCopy)
+END_MESSAGE_MAP()
+
+class NoteView : public CView {
+    DECLARE_DYNCREATE(NoteView);
+
+public:
+    void OnDraw(CDC*) override {}
+};
+
+IMPLEMENT_DYNCREATE(NoteView, CView);
+
+class NotesApp : public CWinApp {
+public:
+    CString PromptForSavePath(const CString&, const CDocTemplate*) override { return savePath; }
+
+    CString savePath;
+};
+
+class Documents : public testing::Test {
+protected:
+    Documents() {
+        SetMessageBoxHandler([this](const MessageBoxRequest& box) {
+            boxes.push_back(box.text.Str());
+            return answer;
+        });
+    }
+
+    ~Documents() override {
+        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
+        SetMessageBoxHandler({});
+        std::filesystem::remove(path);
+    }
+
+    template <class Template, class Frame>
+    void AddTemplate() {
+        app.AddDocTemplate(std::make_unique<Template>(kNoteId, RUNTIME_CLASS(Note), RUNTIME_CLASS(Frame),
+                                                      RUNTIME_CLASS(NoteView)));
+    }
+
+    CMDIFrameWnd& StartMdi() {
+        AddTemplate<CMultiDocTemplate, CMDIChildWnd>();
+        auto* frame = new CMDIFrameWnd;
+        app.m_pMainWnd = frame;
+        frame->LoadFrame(kMainFrameId);
+        frame->ShowWindow(SW_SHOW);
+        return *frame;
+    }
+
+    CFrameWnd& StartSdi() {
+        AddTemplate<CSingleDocTemplate, CFrameWnd>();
+        Kind().OpenDocumentFile(nullptr);
+        return *app.m_pMainWnd->AsFrame();
+    }
+
+    CDocTemplate& Kind() { return *app.GetDocTemplates().front(); }
+    Note& ActiveNote() {
+        return dynamic_cast<Note&>(*app.m_pMainWnd->AsFrame()->GetActiveFrame()->GetActiveDocument());
+    }
+    void Command(UINT id) { app.m_pMainWnd->SendMessage(WM_COMMAND, id); }
+
+    NotesApp app;
+    std::vector<std::string> boxes;
+    int answer = IDOK;
+    const std::string path = (std::filesystem::temp_directory_path() / "diary.note").string();
+};
+
+TEST_F(Documents, MenuAndTitlesFollowTheChildren) {
+    CMDIFrameWnd& frame = StartMdi();
+    const HMENU shared = dynamic_cast<CMultiDocTemplate&>(Kind()).m_hMenuShared;
+
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(::GetMenu(frame), shared);
+    EXPECT_EQ(frame.GetWindowText(), "Note1 - Notes");
+
+    Command(ID_WINDOW_NEW);
+    EXPECT_EQ(frame.MDIGetActive()->GetWindowText(), "Note1:2");
+    frame.MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_EQ(frame.MDIGetActive()->GetWindowText(), "Note1");
+
+    frame.MDIGetActive()->ShowWindow(SW_MAXIMIZE);
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(frame.GetWindowText(), "Notes - [Note2]");
+
+    Command(ID_FILE_CLOSE);
+    frame.MDIGetActive()->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(Kind().GetDocuments().empty());
+    EXPECT_EQ(::GetMenu(frame), frame.m_hMenuDefault);
+    EXPECT_EQ(frame.GetWindowText(), "Notes");
+
+    Command(ID_FILE_NEW);
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(Kind().GetDocuments().empty());
+    EXPECT_EQ(GetMenuItemCount(shared), 2) << "the template's menu outlives the frame, as it was";
+}
+
+TEST_F(Documents, KeysAndMenusReachTheActiveDocument) {
+    CMDIFrameWnd& frame = StartMdi();
+    Command(ID_FILE_NEW);
+    const Note& first = ActiveNote();
+    Command(ID_FILE_NEW);
+
+    MSG key = {::GetFocus(), WM_KEYDOWN, VK_F5};
+    EXPECT_TRUE(app.PreTranslateMessage(&key));
+    EXPECT_EQ(ActiveNote().copies, 1);
+    EXPECT_EQ(first.copies, 0);
+
+    const HMENU popup = GetSubMenu(::GetMenu(frame), 0);
+    frame.SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup));
+    EXPECT_FALSE(GetMenuState(popup, ID_FILE_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(popup, ID_EDIT_PASTE, MF_BYCOMMAND) & MF_GRAYED);
+
+    CWnd status;
+    status.Create(nullptr, "", WS_CHILD, CRect(), &frame, AFX_IDW_STATUS_BAR);
+    frame.SendMessage(WM_MENUSELECT, kPromptId, reinterpret_cast<LPARAM>(popup));
+    EXPECT_EQ(status.GetWindowText(), "Does it");
+}
+
+TEST_F(Documents, ClosingAsksAboutChanges) {
+    CMDIFrameWnd& frame = StartMdi();
+    Command(ID_FILE_NEW);
+    ActiveNote().Type("Dear diary");
+
+    // First the question is cancelled, then the file dialog.
+    for (const int reply : {IDCANCEL, IDYES}) {
+        answer = reply;
+        frame.SendMessage(WM_CLOSE);
+        ASSERT_NE(app.m_pMainWnd, nullptr);
+    }
+
+    app.savePath = path;
+    Command(ID_FILE_CLOSE);
+    EXPECT_THAT(boxes, testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("Note1"))));
+    EXPECT_TRUE(Kind().GetDocuments().empty());
+
+    const CDocument* opened = app.OpenDocumentFile(path.c_str());
+    EXPECT_EQ(ActiveNote().text, "Dear diary");
+    EXPECT_EQ(frame.GetWindowText(), "diary.note - Notes");
+    EXPECT_EQ(app.OpenDocumentFile(path.c_str()), opened);
+}
+
+TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
+    StartSdi();
+    app.savePath = path;
+    ActiveNote().Type("good");
+    Command(ID_FILE_SAVE);
+    ActiveNote().Type("unsavable");
+    Command(ID_FILE_SAVE);
+    EXPECT_THAT(boxes, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_TRUE(ActiveNote().IsModified());
+
+    answer = IDNO;
+    Command(ID_FILE_NEW);
+    EXPECT_EQ(ActiveNote().GetPathName(), "");
+    app.OpenDocumentFile(path.c_str());
+    EXPECT_EQ(ActiveNote().text, "good");
+    EXPECT_EQ(Kind().GetDocuments().size(), 1U);
+}
+
+TEST_F(Documents, DamagedFileOpensNothing) {
+    CMDIFrameWnd& frame = StartMdi();
+    std::ofstream(path) << "\x20short";
+    EXPECT_EQ(app.OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_THAT(boxes, ElementsAre(HasSubstr("damaged")));
+    EXPECT_TRUE(Kind().GetDocuments().empty());
+    EXPECT_EQ(frame.MDIGetActive(), nullptr);
+}
+
+TEST_F(Documents, FloatingFramesAreDisabledWithTheirOwner) {
+    CFrameWnd& frame = StartSdi();
+    auto* floating = new CFrameWnd;
+    floating->Create(nullptr, "", WS_POPUP, CRect(0, 0, 50, 50), &frame);
+    frame.EnableWindow(FALSE);
+    EXPECT_FALSE(floating->IsWindowEnabled());
+    frame.EnableWindow(TRUE);
+    EXPECT_TRUE(floating->IsWindowEnabled());
+}
+
+}  // namespace
