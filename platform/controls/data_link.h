@@ -25,6 +25,8 @@ public:
     void UpdateAllViews(DWORD hint, const WLinkCtrlDataView* sender = nullptr);
 
 private:
+    friend class WLinkCtrlDataView;
+
     using Views = std::vector<WLinkCtrlDataView*>;
 
     // Shared with the updates under way, which may outlive the source.
@@ -53,8 +55,6 @@ public:
     BOOL IsUpdateInProgress() const { return *m_updating; }
 
 private:
-    friend class WLinkCtrlDataSrc;
-
     WLinkCtrlDataSrc* m_source = nullptr;
 
     // Shared with the update under way, which may outlive the view.

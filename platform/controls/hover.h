@@ -7,6 +7,6 @@
 #include "controls/api.h"
 #include "controls/messages.h"
 
-// Serves all windows of the calling thread from now on. Every plug-in window calls it, and so should any
-// other window that relies on the two messages; further calls do nothing.
+// Serves all windows of the user-interface thread, which is the one that calls first. Every plug-in window
+// calls it, and so should any other window that relies on the two messages; further calls do nothing.
 ZRVCTL_API void CMNUIStartHoverTracking();

@@ -93,7 +93,7 @@ public:
     template <class PlugIn>
     PlugIn* GetPlugIn() {
         AddPlugIns();
-        for (const auto& plugIn : m_plugInData->plugIns) {
+        for (const auto& plugIn : m_plugInData.plugIns) {
             if (auto* found = dynamic_cast<PlugIn*>(plugIn.get())) return found;
         }
         return nullptr;
@@ -119,7 +119,7 @@ private:
     friend class WWndPlugIn;
 
     CWnd& m_plugInWindow;
-    std::shared_ptr<WPLGINData> m_plugInData = std::make_shared<WPLGINData>();
+    WPLGINData m_plugInData;
 };
 
 // Makes a plug-in client of a window class. It appears once in a chain of bases: classes further down

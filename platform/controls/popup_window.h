@@ -12,7 +12,7 @@ public:
     void HideWhenInactive(BOOL hide) { m_hideWhenInactive = hide; }
     BOOL HidesWhenInactive() const { return m_hideWhenInactive; }
 
-    // A modal pop-up stays usable while its owner is disabled, and keeps the keyboard to itself.
+    // A modal pop-up keeps the keyboard to itself.
     void MakeModal(BOOL modal) { m_modal = modal; }
     BOOL IsModal() const { return m_modal; }
 
@@ -34,10 +34,12 @@ public:
     void PLGINHandlePostTrapMessage(PlugInMessage& message) override;
 
 private:
+    const WPopupWindowHelper* m_helper = nullptr;
     bool m_hiddenWhileInactive = false;
 };
 
-// Disables and enables a frame's pop-ups along with the frame.
+// Disables and enables a frame's pop-ups along with the frame, even those that were made while it was
+// disabled.
 class ZRVCTL_API WPopupOwnerFramePlugIn : public WWndPlugIn {
 public:
     const PlugInMessageMap* PLGINGetMsgMap() const override;

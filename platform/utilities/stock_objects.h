@@ -21,7 +21,7 @@ inline HGDIOBJ ZorvaGetStockGDIObject(int index) {
     return ZorvaGetStockObject(index);
 }
 
-// Readies the common controls and makes the stock objects ahead of their first use.
+// Readies the common controls, and starts the stock objects from the current scheme.
 ZRVUTL_API void CTLCLASS_InitControlSubClassing();
 
 // Brings the stock objects in line with the system's colours and fonts.

@@ -1,0 +1,30 @@
+#include "utilities/screens.h"
+
+#include <algorithm>
+
+namespace {
+
+MONITORINFO InfoOf(HMONITOR monitor) {
+    MONITORINFO info{sizeof info};
+    GetMonitorInfo(monitor, &info);
+    return info;
+}
+
+}  // namespace
+
+CRect GetVirtualScreenRect() {
+    return {CPoint(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)),
+            CSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN))};
+}
+
+BOOL IsPointInPrimaryMonitor(POINT point) {
+    return CRect(0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)).PtInRect(point);
+}
+
+BOOL AdjustRectForMultiScreens(RECT& rect) {
+    const RECT area = InfoOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)).rcWork;
+    const int dx = std::max(std::min(0L, area.right - rect.right), area.left - rect.left);
+    const int dy = std::max(std::min(0L, area.bottom - rect.bottom), area.top - rect.top);
+    OffsetRect(&rect, dx, dy);
+    return dx != 0 || dy != 0;
+}
