@@ -32,7 +32,7 @@ enum ButtonState : UINT {
 };
 
 class ZRVCTL_API WStateBitmap : public CObject {
-    DECLARE_DYNAMIC(WStateBitmap)
+    DECLARE_DYNAMIC(WStateBitmap);
 
 public:
     // Names the bitmap resource, which is loaded when first needed: from `instance`, or else through the

@@ -35,9 +35,14 @@ enum ButtonLayout : UINT {
     kLayoutDockedLeft = 0x100,  // Text runs from bottom to top.
 };
 
+// How many times a layout magnifies the image.
+constexpr UINT GetImageFactor(UINT layout) {
+    return layout & kLayoutHuge ? 2 : 1;
+}
+
 // A state bitmap that can mark a flyout button with a triangle in its corner (kButtonCornerArrow).
 class ZRVUI_API WTBStateBitmap : public WStateBitmap {
-    DECLARE_DYNAMIC(WTBStateBitmap)
+    DECLARE_DYNAMIC(WTBStateBitmap);
 
 public:
     static constexpr int kArrowSizeFromRect = -1;
@@ -52,7 +57,7 @@ public:
 
 // A strip of button images.
 class ZRVUI_API WTBStaticBitmap : public WTBStateBitmap {
-    DECLARE_DYNAMIC(WTBStaticBitmap)
+    DECLARE_DYNAMIC(WTBStaticBitmap);
 
 public:
     using WTBStateBitmap::Draw;
@@ -74,7 +79,7 @@ private:
 
 // The strip of label images that stand beside window items.
 class ZRVUI_API WTBCaptionBitmap : public WTBStateBitmap {
-    DECLARE_DYNAMIC(WTBCaptionBitmap)
+    DECLARE_DYNAMIC(WTBCaptionBitmap);
 
 public:
     using WTBStateBitmap::Draw;
@@ -82,7 +87,7 @@ public:
 };
 
 class ZRVUI_API WTBBitmapManager : public CObject {
-    DECLARE_DYNAMIC(WTBBitmapManager)
+    DECLARE_DYNAMIC(WTBBitmapManager);
 
 public:
     // The entries of the colour table that follow the system's colours.

@@ -89,6 +89,7 @@ protected:
 private:
     bool IsOnImageAndTextBar() const;
     bool Contains(CPoint point);
+    bool HasOwnBitmap();
     CRect GetImageArea(const CRect& rect) const;
     void OnTextChanged();
     void SetHot(BOOL hot);

@@ -1,12 +1,8 @@
 // The base of the items that have no window of their own: the bar paints them and hands them its input.
 #pragma once
 
+#include "zrvui/toolbars/bar_style.h"
 #include "zrvui/toolbars/toolbar_item.h"
-
-// The standard button sizes of the three size styles.
-constexpr SIZE kSmallButtonSize{24, 22};
-constexpr SIZE kLargeButtonSize{32, 30};
-constexpr SIZE kHugeButtonSize{40, 38};
 
 class ZRVUI_API WZorvaToolBarNonWindowItem : public WZorvaToolBarItem {
 public:

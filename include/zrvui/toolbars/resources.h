@@ -16,3 +16,14 @@
 // Entries of the bars' context menu. The host's update handlers decide whether they are available.
 #define ID_ZRVUI_CUSTOMIZE 43099
 #define ID_ZRVUI_TOOLBAR_LIST 43147
+
+// The second set of button images, for a host that names none: grids of 24 and of 16 pixels.
+#define IDB_ZRVUI_LARGE_BUTTONS 23042
+#define IDB_ZRVUI_SMALL_BUTTONS 23043
+
+// A button's context menu in customise mode: the first popup of the resource, and its entries.
+#define IDR_ZRVUI_BUTTON_MENU 23047
+#define ID_ZRVUI_BUTTON_EDIT 23048
+#define ID_ZRVUI_BUTTON_TEXT_ONLY 23058
+#define ID_ZRVUI_BUTTON_IMAGE_ONLY 23059
+#define ID_ZRVUI_BUTTON_BAR_STYLE 23060

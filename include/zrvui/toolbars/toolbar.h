@@ -350,6 +350,8 @@ public:
     void SetPrvTrackItem(WZorvaToolBarItem* item) { m_input.hot = item; }
     WZorvaToolBarItem* GetFocusItem() const { return m_input.focus; }
     void SetFocusItem(WZorvaToolBarItem* item);
+    // Where the focus goes from `item`: itself when it keeps the focus, null when no other item is enabled.
+    WZorvaToolBarItem* GetNextFocusItem(WZorvaToolBarItem* item, BOOL forward);
     // The item whose menu is open gets the bar's menu messages.
     void SetMenuItemCapture(WZorvaToolBarItem* item) { m_input.menu = item; }
     void ReleaseMenuItemCapture() { m_input.menu = nullptr; }
@@ -386,6 +388,8 @@ public:
     virtual void StartDrag(CPoint screenPoint);
     virtual BOOL IsCustomizeDialog() { return FALSE; }
     virtual CSize GetBarSize(DockPosition position);
+    // The nearest other enabled item of the current list, wrapping round its ends; null when there is none.
+    virtual WZorvaToolBarItem* GetNextItem(WZorvaToolBarItem* item, BOOL forward);
     virtual void AdjustWnd() {}
     virtual BOOL ShowGripper(int edge, DockPosition position);
     // Destroys the item, and the spacers that separate nothing without it.

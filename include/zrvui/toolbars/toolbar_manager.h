@@ -1,7 +1,7 @@
 // What the bars of a frame share: the host's tables, the button images, the default layout, the application
 // modes and a few switches.
 //
-// The tables, the item ID lists and the mode list are borrowed: the host keeps them alive as long as the
+// The tables and the mode list are borrowed: the host keeps them alive as long as the
 // manager.
 #pragma once
 
