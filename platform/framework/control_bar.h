@@ -92,7 +92,7 @@ protected:
     DECLARE_MESSAGE_MAP();
 
 private:
-    friend void LeaveFrame();
+    void LeaveFrame();
     void UpdateFlyBy(int hit);
 
     std::optional<bool> m_showPending;  // The visibility that the next layout is to bring.

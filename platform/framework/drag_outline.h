@@ -4,8 +4,22 @@
 #include "framework/geometry.h"
 #include "framework/scoped.h"
 
-// Holds off the painting of every window for its lifetime, since the outline is drawn by inverting the
-// screen, and takes the outline away when it dies.
+// Holds off the painting of every window.
+class ScopedScreenLock : NonCopyable {
+public:
+    ScopedScreenLock() = default;
+    ~ScopedScreenLock() {
+        if (m_held) LockWindowUpdate(nullptr);
+    }
+
+    bool IsHeld() const { return m_held; }
+
+private:
+    const bool m_held = LockWindowUpdate(GetDesktopWindow());
+};
+
+// Keeps the screen locked, since the outline is drawn by inverting it, and takes the outline away when it
+// dies.
 class ZRVFW_API CDragOutline : NonCopyable {
 public:
     enum class Look {
@@ -16,14 +30,13 @@ public:
     CDragOutline();
     ~CDragOutline();
 
-    // Moves the outline to a screen rectangle.
+    // Moves the outline to a screen rectangle. An empty one hides it.
     void Show(const CRect& rect, Look look);
-    void Hide();
 
 private:
     void Invert() const;
 
-    const bool m_locked;
+    const ScopedScreenLock m_lock;
     const HDC m_dc;
     CRect m_rect;
     Look m_look = Look::Thin;

@@ -4,11 +4,14 @@
 
 #include <vector>
 
+#include "framework/bar_styles.h"
 #include "framework/ids.h"
 #include "framework/window.h"
 
+class CControlBar;
 class CDocTemplate;
 class CDocument;
+class CMiniDockFrameWnd;
 class CView;
 
 // Frame style: the title names the active document.
@@ -22,11 +25,18 @@ struct CCreateContext {
     CDocTemplate* m_pNewDocTemplate = nullptr;
 };
 
+// What a frame remembers while it shows a print preview.
+struct CPrintPreviewState {
+    std::vector<HWND> hiddenWindows;
+};
+
 // A frame is made with `new`. It deletes itself when its window is destroyed or cannot be created.
 class ZRVFW_API CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd);
 
 public:
+    ~CFrameWnd() override;
+
     // Leaves the position and the size to the system.
     static constexpr RECT rectDefault = {CW_USEDEFAULT, CW_USEDEFAULT, 0, 0};
 
@@ -68,6 +78,22 @@ public:
     // Leaves that to the next idle pass.
     void DelayRecalcLayout() { m_layoutPending = true; }
 
+    // Gives the frame a dock bar on each side that the style names. Throws CResourceException.
+    void EnableDocking(DWORD dockStyle);
+    // Docks at a screen rectangle, or in a new last row. An ID of 0 stands for the first side that the bar
+    // may dock on. The layout follows at the next idle pass.
+    void DockControlBar(CControlBar* bar, UINT dockBarId = 0, const RECT* rect = nullptr);
+    void FloatControlBar(CControlBar* bar, CPoint point, DWORD style = CBRS_ALIGN_TOP);
+    // A hidden, empty frame of m_pFloatingFrameClass. Throws if it cannot be made.
+    CMiniDockFrameWnd* CreateFloatingFrame(DWORD style);
+    // Shows or hides a bar, and the mini frame of a floating one. `delay` leaves that to the next layout.
+    static void ShowControlBar(CControlBar* bar, BOOL show, BOOL delay);
+    // The bars that were made as children of this frame, wherever they are now.
+    const std::vector<CControlBar*>& GetControlBars() const { return m_controlBars; }
+    CControlBar* GetControlBar(UINT id) const;
+    // Hides all bars for a print preview, or brings back those that it hid.
+    virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
+
     // While a frame is disabled, as it is under a modal dialog, so are the floating frames that it owns.
     bool InModalState() const { return m_modalState; }
 
@@ -91,6 +117,11 @@ protected:
     const char* LoadFrameResources(UINT resourceId);
     void ShowTitleWithDocument(const CString& documentName);
 
+    void CreateDockBars(DWORD dockStyle, const CRuntimeClass* dockBarClass, CWnd* owner);
+    // Moves the frame of a bar that floats alone with one of the style's alignments, if it does.
+    static bool MoveLoneFloatingBar(CControlBar* bar, CPoint point, DWORD style);
+    void RemoveControlBar(CControlBar* bar);
+
     BOOL PreCreateWindow(CREATESTRUCT& create) override;
     void PostNcDestroy() override;
 
@@ -110,14 +141,19 @@ protected:
     DECLARE_MESSAGE_MAP();
 
     bool m_inRecalcLayout = false;
+    const CRuntimeClass* m_pFloatingFrameClass = nullptr;  // Null stands for CMiniDockFrameWnd.
 
 private:
+    friend class CControlBar;
+
+    void AddControlBar(CControlBar* bar);
     bool IsMainWindow() const;
     bool IsLastFrameOf(const CDocument& document) const;
     void BeginModalState();
     void EndModalState();
 
     CString m_title;
+    std::vector<CControlBar*> m_controlBars;
     CView* m_activeView = nullptr;
     bool m_layoutPending = false;
     bool m_modalState = false;
