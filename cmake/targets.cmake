@@ -17,30 +17,6 @@ function(zrvui_add_precompiled_header name header)
     target_precompile_headers(${name} PRIVATE <${header}>)
 endfunction()
 
-# Turns the art of the folders, which is kept as text, into the files that resource scripts name: pixel art
-# NAME.xpm gives NAME.bmp, and a vector drawing NAME.mvg gives NAME.ico in three sizes.
-function(zrvui_convert_art result destination)
-    find_program(ZRVUI_CONVERT convert REQUIRED)
-    set(xpm_options -alpha off -type Palette -compress None -define bmp:format=bmp3)
-    set(mvg_options -define icon:auto-resize=48,32,16)
-    set(source_kinds xpm mvg)
-    set(result_kinds bmp ico)
-    set(outputs)
-    foreach(from to IN ZIP_LISTS source_kinds result_kinds)
-        zrvui_glob(sources ${from} ${ARGN})
-        foreach(source ${sources})
-            cmake_path(GET source STEM name)
-            add_custom_command(OUTPUT ${destination}/${name}.${to}
-                COMMAND ${ZRVUI_CONVERT} -background none ${from}:${source} ${${from}_options}
-                    ${destination}/${name}.${to}
-                DEPENDS ${source}
-                VERBATIM)
-            list(APPEND outputs ${destination}/${name}.${to})
-        endforeach()
-    endforeach()
-    set(${result} ${outputs} PARENT_SCOPE)
-endfunction()
-
 # Compiles the .rc files of the folders into the target. They are compiled as one script, which lets string
 # tables of different files share a block. Data files are looked for beside the scripts.
 function(zrvui_add_resources target)
@@ -50,7 +26,7 @@ function(zrvui_add_resources target)
     endif()
 
     set(stem ${PROJECT_BINARY_DIR}/resources/${target})
-    zrvui_convert_art(data ${stem} ${ARGN})
+    zrvui_add_art(${target} data ${stem} ${ARGN})
     foreach(extension bmp cur ico bin)
         zrvui_glob(files ${extension} ${ARGN})
         list(APPEND data ${files})
@@ -58,7 +34,7 @@ function(zrvui_add_resources target)
 
     list(TRANSFORM scripts REPLACE "/[^/]+$" "" OUTPUT_VARIABLE folders)
     list(APPEND folders ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR}/sample
-        ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR} ${stem})
+        ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR} ${stem}/art)
     list(REMOVE_DUPLICATES folders)
     list(TRANSFORM folders PREPEND -I)
 
