@@ -46,7 +46,6 @@ constexpr DWORD MFS_MOVEFRAME = 0x0800;     // The border moves the frame instea
 constexpr DWORD MFS_BLOCKSYSMENU = 0x1000;  // The system menu cannot be opened with the mouse.
 
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
-constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;
 constexpr UINT AFX_IDW_DOCKBAR_LEFT = 0xE81C;
 constexpr UINT AFX_IDW_DOCKBAR_RIGHT = 0xE81D;
