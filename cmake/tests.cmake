@@ -14,7 +14,7 @@ zrvui_add_precompiled_header(test_headers test_headers.h)
 target_link_libraries(test_headers PRIVATE googletest)
 
 add_library(test_support STATIC)
-zrvui_fill_target(test_support FOLDERS tests/support USES ZRVFW100 googletest PUBLIC_INCLUDES tests .
+zrvui_fill_target(test_support FOLDERS tests/support USES ZRVFW100 googletest psapi PUBLIC_INCLUDES tests .
     HEADERS test_headers)
 
 include(GoogleTest)
