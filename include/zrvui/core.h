@@ -9,6 +9,7 @@
 #include "zrvui/core/context_menu_mgr.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
+#include "zrvui/core/menu_break_plugin.h"
 #include "zrvui/core/menus.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/core/settings.h"
