@@ -1,7 +1,6 @@
-// Where the configuration files are, and the checks that come before opening one.
+// Where the configuration files are.
 #pragma once
 
-#include "framework/file.h"
 #include "framework/string.h"
 #include "zrvui/api.h"
 
@@ -12,6 +11,3 @@ ZRVUI_INTERNAL BOOL MakeConfigFileName(CString& path, const char* name, const ch
 
 // Creates whichever of the folders above the file are missing.
 void CreateConfigFileFolders(const char* path);
-
-// Opens `target` to receive the new contents of `path`; the two may be the same. Tells the user if it cannot.
-bool OpenForStoring(CFile& file, const char* path, const char* target);

@@ -8,6 +8,7 @@
 #include "zrvui/core/config_file.h"
 #include "zrvui/core/context_menu_mgr.h"
 #include "zrvui/core/customize_mgr.h"
+#include "zrvui/core/doc_templates.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/menu_break_plugin.h"
 #include "zrvui/core/menus.h"

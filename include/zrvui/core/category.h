@@ -48,26 +48,26 @@ class ZRVUI_API WCategory : public CObject {
     DECLARE_DYNCREATE(WCategory);
 
 public:
-    virtual const char* GetName();
-    virtual void SetName(const char* name);
+    virtual const char* GetName() { return nullptr; }
+    virtual void SetName(const char* /*name*/) {}
 
-    virtual int GetCmdCount();
-    virtual POSITION GetFirstCmd();
-    virtual const char* GetNextCmd(POSITION& position);
+    virtual int GetCmdCount() { return -1; }
+    virtual POSITION GetFirstCmd() { return nullptr; }
+    virtual const char* GetNextCmd(POSITION& /*position*/) { return nullptr; }
 
-    virtual void Invoke(const char* command);
-    virtual const char* GetHelpText(const char* command);
+    virtual void Invoke(const char* /*command*/) {}
+    virtual const char* GetHelpText(const char* /*command*/) { return nullptr; }
     // Whether the commands come in the order in which they are to be listed.
-    virtual BOOL IsPreSorted();
+    virtual BOOL IsPreSorted() { return TRUE; }
     virtual void OnUpdateUI(CCmdUI* ui, const char* command);
 
     // CategoryStyle bits, one for each of the five operations that follow.
-    virtual DWORD GetStyles();
+    virtual DWORD GetStyles() { return 0; }
     // Returns the new command's name, or an empty text if none was made.
-    virtual const char* OnCommandCreate();
-    virtual BOOL OnCommandRename(const char* oldName, const char* newName);
-    virtual BOOL OnCommandDelete(const char* command);
-    virtual void OnCommandProperties(const char* command);
+    virtual const char* OnCommandCreate() { return ""; }
+    virtual BOOL OnCommandRename(const char* /*oldName*/, const char* /*newName*/) { return FALSE; }
+    virtual BOOL OnCommandDelete(const char* /*command*/) { return FALSE; }
+    virtual void OnCommandProperties(const char* /*command*/) {}
     virtual BOOL GetButtonBitmap(const char* command, int& imageA, int& imageB, HBITMAP& bitmapA,
                                  HBITMAP& bitmapB);
 
@@ -95,7 +95,7 @@ public:
     int GetCmdCount() override { return 0; }
     void Invoke(const char* command) override;
     const char* GetHelpText(const char* command) override;
-    void OnUpdateUI(CCmdUI* ui, const char* command) override;
+    void OnUpdateUI(CCmdUI* /*ui*/, const char* /*command*/) override {}
 
 private:
     CString m_name;

@@ -20,8 +20,6 @@ class ZRVUI_API WCommandInfo : public CObject {
 public:
     WCommandInfo() = default;
     WCommandInfo(CString path, DWORD flags, UINT id);
-    WCommandInfo(const WCommandInfo& other);
-    WCommandInfo& operator=(const WCommandInfo& other);
 
     BOOL IsValid() const { return m_id != 0; }
     UINT GetID() const { return m_id; }

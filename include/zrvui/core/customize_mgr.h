@@ -153,7 +153,7 @@ public:
 protected:
     void CreateCommandInfoMap();
     void DestroyCommandInfoMap();
-    void RecurseThroughMenuToBuildMap(CMenu* menu, const CString& path);
+    void RecurseThroughMenuToBuildMap(HMENU menu, const CString& path);
 
 private:
     struct MenuPlaceHolderData {

@@ -16,7 +16,6 @@ class WCustomizeMgr;
 class WIDManager;
 class WSCKManager;
 class WWorkspaceManager;
-class WZrvUiData;
 
 // The strings are copied; the workspace manager and the parser must outlive the library's use.
 struct TZrvUiInitData {
@@ -30,15 +29,6 @@ struct TZrvUiInitData {
     WWorkspaceManager* workspaceManager = nullptr;
     WCmdStringParser* cmdStringParser = nullptr;  // Null for the built-in parser.
 };
-
-// Must precede every other use of the library. Always returns 1.
-ZRVUI_API int ZRVUIInit(const TZrvUiInitData& init);
-
-// Lets a further module, one with a module state of its own, find the library's classes and resources.
-ZRVUI_API void ZRVUIInitModule();
-
-// Null until ZRVUIInit has run.
-ZRVUI_API WZrvUiData* GetZrvUiData();
 
 class ZRVUI_API WZrvUiData {
 public:
@@ -90,8 +80,8 @@ public:
     static void Unregister(const CDocTemplate* docTemplate);
 
 private:
-    friend int ZRVUIInit(const TZrvUiInitData& init);
-    friend WZrvUiData* GetZrvUiData();
+    friend ZRVUI_API int ZRVUIInit(const TZrvUiInitData& init);
+    friend ZRVUI_API WZrvUiData* GetZrvUiData();
 
     void InitializeVerticalFonts();
 
@@ -117,3 +107,12 @@ private:
     WWorkspaceManager* m_workspaceManager = nullptr;
     WCmdStringParser* m_cmdStringParser = nullptr;
 };
+
+// Must precede every other use of the library. Always returns 1.
+ZRVUI_API int ZRVUIInit(const TZrvUiInitData& init);
+
+// Lets a further module, one with a module state of its own, find the library's classes and resources.
+ZRVUI_API void ZRVUIInitModule();
+
+// Null until ZRVUIInit has run.
+ZRVUI_API WZrvUiData* GetZrvUiData();
