@@ -1,0 +1,3 @@
+#include "tests/core/menus/menu_host.h"
+
+IMPLEMENT_DYNCREATE(BlankView, CView);
