@@ -1,0 +1,266 @@
+// The button's state, texts and stored record, and how it answers the mouse and the keyboard.
+#include "zrvui/toolbars/button.h"
+
+#include "framework/module.h"
+#include "zrvui/core/cmd_string_parser.h"
+#include "zrvui/core/ui_data.h"
+#include "zrvui/core/versions.h"
+#include "zrvui/toolbars/resources.h"
+#include "zrvui/toolbars/toolbar.h"
+
+namespace {
+
+// Stores or loads one field.
+void Exchange(CArchive& archive, auto& field) {
+    if (archive.IsStoring()) {
+        archive << field;
+    } else {
+        archive >> field;
+    }
+}
+
+void ExchangeImage(CArchive& archive, std::optional<ButtonImage>& image) {
+    BOOL hasImage = image.has_value();
+    Exchange(archive, hasImage);
+    if (hasImage != TRUE) {
+        image.reset();
+    } else if (archive.IsStoring()) {
+        archive.Write(image->data(), sizeof(ButtonImage));
+    } else {
+        archive.ReadExactly(image.emplace().data(), sizeof(ButtonImage));
+    }
+}
+
+void CheckMenuCommand(HMENU menu, UINT command, bool checked) {
+    CheckMenuItem(menu, command, checked ? MF_CHECKED : MF_UNCHECKED);
+}
+
+}  // namespace
+
+WZorvaToolBarButton::WZorvaToolBarButton() {
+    m_flags &= ~kHasUpdateItem;
+}
+
+WZorvaToolBarItem* WZorvaToolBarButton::ConstructItem() {
+    return NewToolBarItem<WZorvaToolBarButton>();
+}
+
+void WZorvaToolBarButton::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) {
+    WZorvaToolBarNonWindowItem::CreateZorvaToolBarItem(bar, data);
+    m_pressed = false;
+    m_checkState = BST_UNCHECKED;
+}
+
+BOOL WZorvaToolBarButton::Archive(CArchive& archive, UINT version) {
+    if (version >= kEarlyVersion1) {
+        Exchange(archive, m_textOnly);
+        Exchange(archive, m_hasText);
+        if (m_hasText) Exchange(archive, m_text);
+    }
+    if (version >= kEarlyVersion3) ExchangeImage(archive, m_customImage);
+    if (version >= kVersion402) Exchange(archive, m_imageOnly);
+    return WZorvaToolBarNonWindowItem::Archive(archive, version);
+}
+
+void WZorvaToolBarButton::GetButtonText(CString& text) {
+    GetZrvUiData()->GetCmdStringParser().GetButtonText(GetID(), text);
+}
+
+const CString& WZorvaToolBarButton::GetButtonText() {
+    if (m_text.IsEmpty() && !m_hasText) {
+        GetButtonText(m_text);
+        if (m_text.IsEmpty()) m_text = "[]";
+    }
+    return m_text;
+}
+
+BOOL WZorvaToolBarButton::IsButtonTextShown() {
+    if (m_textOnly) return TRUE;
+    const WZorvaToolBar* bar = GetParentBar();
+    return !m_imageOnly && bar && (bar->IsTextOnlyButton() || bar->IsBmpTextBtn());
+}
+
+BOOL WZorvaToolBarButton::IsItemNameShown() {
+    if (!IsButtonTextShown()) return FALSE;
+    CString name;
+    GetItemName(name);
+    return !name.IsEmpty();
+}
+
+void WZorvaToolBarButton::SetItemText(const char* text) {
+    m_hasText = TRUE;
+    if (m_text == text) return;
+    m_text = text;
+    OnTextChanged();
+}
+
+void WZorvaToolBarButton::SetItemTextMode(BOOL textOnly) {
+    if (textOnly == m_textOnly) return;
+    m_textOnly = textOnly;
+    if (textOnly) m_imageOnly = FALSE;
+    OnTextChanged();
+}
+
+void WZorvaToolBarButton::OnTextChanged() {
+    CalculateItemSizes();
+    if (WZorvaToolBar* bar = GetParentBar()) bar->Invalidate();
+}
+
+void WZorvaToolBarButton::EnableItem(BOOL enable) {
+    if (enable != m_enabled) {
+        Invalidate();
+        m_enabled = enable;
+    }
+    if (!enable) {
+        m_hot = FALSE;
+        WZorvaToolBarButton::OnTBCancelMode();
+    }
+}
+
+void WZorvaToolBarButton::CheckItem(int check) {
+    if (check == m_checkState || check < BST_UNCHECKED || check > BST_INDETERMINATE) return;
+    m_checkState = check;
+    Invalidate();
+}
+
+void WZorvaToolBarButton::SetPushState(BOOL pressed) {
+    m_pressed = pressed;
+    Invalidate();
+}
+
+void WZorvaToolBarButton::SetHot(BOOL hot) {
+    m_hot = hot;
+    Invalidate();
+}
+
+bool WZorvaToolBarButton::Contains(CPoint point) {
+    return GetRect(DockPosition::Current).PtInRect(point);
+}
+
+void WZorvaToolBarButton::OnTBButtonClicked() {
+    PostCommand(GetID());
+}
+
+void WZorvaToolBarButton::ClickAndRaise() {
+    if (m_pressed) OnTBButtonClicked();
+    SetPushState(FALSE);
+}
+
+BOOL WZorvaToolBarButton::OnTBLButtonDown(UINT /*flags*/, CPoint /*point*/) {
+    if (IsItemEnabled()) {
+        GetParentBar()->SetItemCapture(this);
+        SetPushState(TRUE);
+    }
+    return TRUE;
+}
+
+BOOL WZorvaToolBarButton::OnTBMouseMove(UINT /*flags*/, CPoint point) {
+    if (HasItemCapture() && Contains(point) != m_pressed) SetPushState(!m_pressed);
+    return TRUE;
+}
+
+BOOL WZorvaToolBarButton::OnTBLButtonUp(UINT /*flags*/, CPoint /*point*/) {
+    if (HasItemCapture()) {
+        GetParentBar()->ReleaseItemCapture();
+        ClickAndRaise();
+    }
+    return TRUE;
+}
+
+void WZorvaToolBarButton::OnTBCancelMode() {
+    if (!HasItemCapture()) return;
+    GetParentBar()->ReleaseItemCapture();
+    SetPushState(FALSE);
+}
+
+void WZorvaToolBarButton::OnReleaseCapture() {
+    if (WasCaptureTaken()) SetPushState(FALSE);
+}
+
+BOOL WZorvaToolBarButton::OnTBPianoDown(UINT /*flags*/, CPoint /*point*/) {
+    m_hot = TRUE;
+    SetPushState(TRUE);
+    return TRUE;
+}
+
+BOOL WZorvaToolBarButton::OnTBPianoUp(UINT /*flags*/, CPoint point) {
+    if (Contains(point)) {
+        ClickAndRaise();
+    } else {
+        m_hot = FALSE;
+        SetPushState(FALSE);
+    }
+    return TRUE;
+}
+
+void WZorvaToolBarButton::OnTBMouseEnter() {
+    SetHot(TRUE);
+}
+
+void WZorvaToolBarButton::OnTBMouseLeave() {
+    SetHot(FALSE);
+}
+
+void WZorvaToolBarButton::OnTBKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    if (key == VK_SPACE && IsItemEnabled()) SetPushState(TRUE);
+    WZorvaToolBarNonWindowItem::OnTBKeyDown(key, repeatCount, flags);
+}
+
+void WZorvaToolBarButton::OnTBKeyUp(UINT key, UINT /*repeatCount*/, UINT /*flags*/) {
+    if (key == VK_SPACE && IsItemEnabled()) ClickAndRaise();
+}
+
+void WZorvaToolBarButton::Ok() {
+    if (ItemHasFocus()) OnTBButtonClicked();
+}
+
+BOOL WZorvaToolBarButton::OnTBContextMenu(CPoint screenPoint) {
+    WZorvaToolBar* bar = GetParentBar();
+    if (!WZorvaToolBar::InCustomizeMode() || !bar || bar->IsReadOnly()) return FALSE;
+
+    const UniqueMenu menu = LoadResourceMenu(IDR_ZRVUI_BUTTON_MENU);
+    const HMENU popup = GetSubMenu(menu, 0);
+    CheckMenuCommand(popup, ID_ZRVUI_BUTTON_TEXT_ONLY, m_textOnly);
+    CheckMenuCommand(popup, ID_ZRVUI_BUTTON_IMAGE_ONLY, m_imageOnly);
+    CheckMenuCommand(popup, ID_ZRVUI_BUTTON_BAR_STYLE, !m_textOnly && !m_imageOnly);
+    if (HasOwnBitmap()) EnableMenuItem(popup, ID_ZRVUI_BUTTON_EDIT, MF_GRAYED);
+
+    switch (TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0,
+                           bar->GetSafeHwnd(), nullptr)) {
+        case ID_ZRVUI_BUTTON_TEXT_ONLY: SetDisplayMode(TRUE, FALSE); break;
+        case ID_ZRVUI_BUTTON_IMAGE_ONLY: SetDisplayMode(FALSE, TRUE); break;
+        case ID_ZRVUI_BUTTON_BAR_STYLE: SetDisplayMode(FALSE, FALSE); break;
+        default: break;
+    }
+    return TRUE;
+}
+
+void WZorvaToolBarButton::SetDisplayMode(BOOL textOnly, BOOL imageOnly) {
+    m_textOnly = textOnly;
+    m_imageOnly = imageOnly;
+    GetParentBar()->SetItemSizeDirty(TRUE);
+    GetParentBar()->MarkChanged();
+}
+
+WZorvaToolBarItem* WZorvaToolBarAutoCheck::ConstructItem() {
+    return NewToolBarItem<WZorvaToolBarAutoCheck>();
+}
+
+BOOL WZorvaToolBarAutoCheck::OnTBLButtonDblClk(UINT flags, CPoint point) {
+    return OnTBLButtonDown(flags, point);
+}
+
+void WZorvaToolBarAutoCheck::OnTBButtonClicked() {
+    CheckItem(GetCheckState() == BST_UNCHECKED ? BST_CHECKED : BST_UNCHECKED);
+    WZorvaToolBarButton::OnTBButtonClicked();
+}
+
+WZorvaToolBarItem* WZorvaToolBarRadio::ConstructItem() {
+    return NewToolBarItem<WZorvaToolBarRadio>();
+}
+
+void WZorvaToolBarRadio::OnTBButtonClicked() {
+    if (GetCheckState() == BST_CHECKED) return;
+    WZorvaToolBarButton::OnTBButtonClicked();
+    CheckItem(BST_CHECKED);
+}
