@@ -25,4 +25,9 @@ struct BarDragState {
 
     CRect shown;  // The rectangle that the outline, or the bar itself, last took.
     std::unique_ptr<CDragOutline> outline;
+
+    const CRect& TargetRect() const {
+        if (target == DockPosition::Floating) return floating;
+        return IsVerticalPosition(target) ? vertical : horizontal;
+    }
 };

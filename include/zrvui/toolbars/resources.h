@@ -7,6 +7,9 @@
 // is the string whose ID is the mode's.
 #define IDS_ZRVUI_PROPERTY_BAR_CAPTION 23197
 
+// The one entry of a floating frame's system menu that closes it.
+#define IDS_ZRVUI_HIDE 23040
+
 // What the sound events are called in the control panel.
 #define IDS_ZRVUI_SOUND_TOOLBAR_DOCK 23175
 #define IDS_ZRVUI_SOUND_TOOLBAR_UNDOCK 23176

@@ -1,0 +1,87 @@
+#include "framework/in_place_frame.h"
+#include "framework/mdi.h"
+#include "zrvui/docking/frame_layers.h"
+
+namespace {
+
+bool IsHeld(int key) {
+    return GetAsyncKeyState(key) < 0;
+}
+
+BYTE ArrowForTab(bool inPopup, bool backwards) {
+    if (inPopup) return backwards ? VK_UP : VK_DOWN;
+    return backwards ? VK_LEFT : VK_RIGHT;
+}
+
+}  // namespace
+
+template <class Base>
+HHOOK WMenuHookLayer<Base>::m_hKBHook = nullptr;
+template <class Base>
+HWND WMenuHookLayer<Base>::m_hPopupDownHwnd = nullptr;
+template <class Base>
+UINT WMenuHookLayer<Base>::m_unMenuItemID = 0;
+template <class Base>
+int WMenuHookLayer<Base>::m_bPopupDown = 0;
+
+template <class Base>
+BOOL WMenuHookLayer<Base>::PreTranslateMessage(MSG* message) {
+    WatchMenu(message->hwnd, message->message, message->wParam, message->lParam);
+    return Base::PreTranslateMessage(message);
+}
+
+// The system sends the menu messages instead of posting them, so this is where they usually arrive.
+template <class Base>
+LRESULT WMenuHookLayer<Base>::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    WatchMenu(this->m_hWnd, message, wParam, lParam);
+    return Base::WindowProc(message, wParam, lParam);
+}
+
+template <class Base>
+void WMenuHookLayer<Base>::WatchMenu(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_MENUSELECT: return HandleMenuSelect(LOWORD(wParam), reinterpret_cast<HMENU>(lParam), window);
+        case WM_ENTERMENULOOP: return HandleEnterMenuLoop();
+        case WM_EXITMENULOOP: return HandleExitMenuLoop();
+        default: return;
+    }
+}
+
+template <class Base>
+void WMenuHookLayer<Base>::HandleMenuSelect(UINT item, HMENU menu, HWND window) {
+    m_unMenuItemID = item;
+    m_hPopupDownHwnd = window;
+    m_bPopupDown = menu != ::GetMenu(window);
+}
+
+template <class Base>
+void WMenuHookLayer<Base>::HandleEnterMenuLoop() {
+    if (!m_hKBHook)
+        m_hKBHook = SetWindowsHookEx(WH_KEYBOARD, ZRVUI_MenuKBHookProc, nullptr, GetCurrentThreadId());
+}
+
+template <class Base>
+void WMenuHookLayer<Base>::HandleExitMenuLoop() {
+    if (m_hKBHook) UnhookWindowsHookEx(std::exchange(m_hKBHook, nullptr));
+    m_hPopupDownHwnd = nullptr;
+}
+
+template <class Base>
+LRESULT CALLBACK WMenuHookLayer<Base>::ZRVUI_MenuKBHookProc(int code, WPARAM key, LPARAM flags) {
+    if (code < 0) return CallNextHookEx(m_hKBHook, code, key, flags);
+    if (code != HC_ACTION || key != VK_TAB) return 0;
+    if (HIWORD(flags) & KF_UP) return 1;
+
+    if (!IsHeld(VK_CONTROL)) {
+        keybd_event(ArrowForTab(m_unMenuItemID != 0 && m_bPopupDown, IsHeld(VK_SHIFT)), 0, 0, 0);
+    } else if (m_hPopupDownHwnd) {
+        ::SendMessage(m_hPopupDownHwnd, WM_CANCELMODE, 0, 0);
+    }
+    return 1;
+}
+
+template class WMenuHookLayer<WPlugInWindow<CFrameWnd>>;
+template class WMenuHookLayer<WPlugInWindow<CMDIFrameWnd>>;
+template class WMenuHookLayer<WPlugInWindow<COleCntrFrameWnd>>;
+template class WMenuHookLayer<COleIPFrameWnd>;
+template class WMenuHookLayer<COleDocIPFrameWnd>;
