@@ -1,6 +1,7 @@
 // The customise manager's handling of dynamic commands: running them, placing them and taking them away.
 #include "core/menus/menu_helpers.h"
 #include "core/menus/menu_text.h"
+#include "core/upcalls.h"
 #include "framework/thread.h"
 #include "framework/window.h"
 #include "zrvui/core/context_menu_mgr.h"
@@ -54,7 +55,13 @@ BOOL WCustomizeMgr::AddZorvaMenuItem(const char* popup, const char* category, co
     return added;
 }
 
+BOOL WCustomizeMgr::AddZorvaToolBarButton(CFrameWnd* frame, const char* barName, const char* category,
+                                          const char* command, int image, BOOL atEnd) {
+    return AddMacroButtonToToolBar(frame, barName, category, command, image, atEnd);
+}
+
 void WCustomizeMgr::RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& command) {
+    RemoveMacroButtonsFromToolBars(command);
     RemoveCmdFromMainMenu(command.id);
     if (m_contextMenuMgr) m_contextMenuMgr->RemoveCmdFromAllContextMenus(command.id);
 }

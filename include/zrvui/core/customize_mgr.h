@@ -69,6 +69,9 @@ public:
     // Appends a dynamic command to the named popup, which the main menu gains if it lacks it.
     BOOL AddZorvaMenuItem(const char* popup, const char* category, const char* command, int toContextMenu,
                           int reserved = 0);
+    // Puts a button for a dynamic command on the named toolbar; see the toolbars' operation of this name.
+    static BOOL AddZorvaToolBarButton(CFrameWnd* frame, const char* barName, const char* category,
+                                      const char* command, int image, BOOL atEnd);
     void RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& command);
     BOOL RemoveCmdFromMainMenu(UINT id);
 

@@ -5,6 +5,7 @@
 // operations serve items, frames and derived bars.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -16,6 +17,7 @@
 #include "zrvui/api.h"
 #include "zrvui/core/app_notification.h"
 #include "zrvui/toolbars/bar_data.h"
+#include "zrvui/toolbars/bar_drag_state.h"
 #include "zrvui/toolbars/bar_key.h"
 #include "zrvui/toolbars/bar_style.h"
 #include "zrvui/toolbars/item_array.h"
@@ -28,7 +30,6 @@ class WZorvaToolBarManager;
 struct FlyoutData;
 struct LayoutItem;
 struct LayoutRules;
-struct PlacedItem;
 
 // Sent to any bar with a command ID and a CRect*; answers as GetItemRect does for the main frame.
 constexpr UINT WM_ZRVUI_GETITEMRECT = 0x5421;
@@ -105,6 +106,7 @@ public:
     static WZorvaToolBarArray* GetToolBarArray(CWnd* frame = nullptr);
     static CFrameWnd* GetToolBarOwner(CWnd* frame = nullptr);
     static WZorvaToolBarManager* GetToolBarManager(CWnd* frame);
+    static const ItemData* FindItemData(CWnd* frame, UINT commandId);
     static void RegisterBar(WZorvaToolBar* bar);
     static BOOL RemoveBar(WZorvaToolBar* bar);
 
@@ -135,13 +137,9 @@ public:
 
     static const ItemData* GetItemDataList(CWnd* frame);
     static int GetItemDataCount(CWnd* frame);
-    static const ItemData* FindItemData(CWnd* frame, UINT commandId);
     static WBarData* GetDefaultBarData(CWnd* frame, UINT barId);
     static WTBBitmapManager* GetBitmapManager(CWnd* frame);
     static BOOL UseCfgFiles(CWnd* frame);
-    static BOOL IsCustomizeable(CWnd* frame);
-    static BOOL IsCustomizingAllowed(CWnd* frame) { return IsCustomizeable(frame); }
-    static BOOL IsCustomizingEnabled(CWnd* frame) { return m_bEnableCustomizing && IsCustomizeable(frame); }
 
     static const FlyoutData* GetFlyoutDataList(CWnd* frame);
     static int GetFlyoutDataCount(CWnd* frame);
@@ -243,6 +241,10 @@ public:
     void GetBarName(CString& name) const;
     // The frame that the bar belongs to, also while it floats.
     CFrameWnd* GetTopLevelFrame() const { return m_frame; }
+    // The small frame that the bar floats in, or null.
+    CFrameWnd* GetFloatingFrame() const;
+    // The window that gets the bar's commands and notifications.
+    HWND GetOwnerWindow() const;
     WZorvaToolBarManager* GetToolBarManager() const { return GetToolBarManager(m_frame); }
     WTBBitmapManager* GetBitmapManager() const { return GetBitmapManager(m_frame); }
     // Records that the user changed something that the configuration file keeps.
@@ -331,7 +333,26 @@ public:
     // Null for the floating position.
     static CDockBar* GetDockBar(CFrameWnd* frame, DockPosition side);
     static UINT DockPosToDockLoc(DockPosition position);
+    static DockPosition DockLocToDockPos(UINT dockBarId);
+    // With smart docking, moves the bars that stick out past the end of their dock bar into further rows.
     static void FlowBars(CWnd* frame);
+
+    // A frame calls these two, in this order, when it docks or floats the bar.
+    void SaveDockState();
+    void UpdateDockState(UINT dockBarId);
+    // As it was measured when the last drag began.
+    CSize GetFloatSize() const { return m_dock.floatSize; }
+
+    // A frame may have one control bar of the host, its palette, that the command bars keep clear of. The
+    // host calls OnPaletteMoved whenever that bar docks, floats or changes its size.
+    static void AddPalette(CControlBar* palette);
+    static void OnPaletteMoved(CControlBar* palette);
+    // Null while the palette is hidden, or is not on the given side.
+    static CControlBar* GetPalette(CWnd* frame);
+    static CControlBar* GetPalette(CWnd* frame, UINT dockBarId);
+    static CControlBar* GetPalette(CWnd* frame, DockPosition side);
+    // Moves a screen rectangle off the palette in that dock bar.
+    void AdjustDragRect(CRect& rect, UINT dockBarId);
 
     // ---- Mouse, keyboard and menus ---------------------------------------------------------------------
 
@@ -350,6 +371,8 @@ public:
     void SetPrvTrackItem(WZorvaToolBarItem* item) { m_input.hot = item; }
     WZorvaToolBarItem* GetFocusItem() const { return m_input.focus; }
     void SetFocusItem(WZorvaToolBarItem* item);
+    // The bar of the frame, or the status bar, that has the keyboard focus or holds the window that has it.
+    static WZorvaToolBar* GetToolBarWithFocus(CWnd* frame = nullptr);
     // Where the focus goes from `item`: itself when it keeps the focus, null when no other item is enabled.
     WZorvaToolBarItem* GetNextFocusItem(WZorvaToolBarItem* item, BOOL forward);
     // The item whose menu is open gets the bar's menu messages.
@@ -363,6 +386,9 @@ public:
 
     // ---- Customising -----------------------------------------------------------------------------------
 
+    static BOOL IsCustomizeable(CWnd* frame);
+    static BOOL IsCustomizingAllowed(CWnd* frame) { return IsCustomizeable(frame); }
+    static BOOL IsCustomizingEnabled(CWnd* frame) { return m_bEnableCustomizing && IsCustomizeable(frame); }
     static BOOL InCustomizeMode() { return m_bCust; }
     static void SetCustomizeMode(BOOL on) { m_bCust = on; }
     // One item of the process is selected at a time.
@@ -392,6 +418,11 @@ public:
     virtual WZorvaToolBarItem* GetNextItem(WZorvaToolBarItem* item, BOOL forward);
     virtual void AdjustWnd() {}
     virtual BOOL ShowGripper(int edge, DockPosition position);
+    // The steps of a drag. Track is its loop, and answers whether the bar was dropped.
+    virtual void EndDrag();
+    virtual void Move(CPoint screenPoint);
+    virtual void CancelDrag();
+    virtual BOOL Track();
     // Destroys the item, and the spacers that separate nothing without it.
     virtual void RemoveItem(WZorvaToolBarItem* item, UINT mode = kCurrentMode);
     virtual void GetAdjacentItems(WZorvaToolBarItem*& previous, WZorvaToolBarItem*& next,
@@ -410,6 +441,9 @@ public:
     static UINT m_unConfigVersion;
 
 protected:
+    friend class WDockLocation;
+    friend class WFloatLocation;
+    friend class WBarOrganizer;
     friend class WZorvaToolBarManager;
 
     struct DockState {
@@ -418,10 +452,16 @@ protected:
         CRect dockedRect{0, 0, 0, 0};  // In its dock bar's client coordinates, when it last left one.
         CPoint floatPosition = kDefaultFloatPosition;
         int floatWidth = kUnlimitedWidth;
+        CSize floatSize{300, 60};
+        CSize horizontalSize{300, 30};
+        CSize verticalSize{30, 150};
     };
 
     // Registers the sound events and loads the cursors, once.
     static void Initialize();
+
+    // The bars of a frame; none when it has no record.
+    static const WZorvaToolBarArray& BarsOf(CWnd* frame);
 
     // Creates the window alone, for bars that are in no frame's list.
     BOOL CreateBarWindow(CWnd* parent, DWORD windowStyle, UINT windowId);
@@ -443,6 +483,19 @@ protected:
     // A button size with room for the text, if the bar shows it below the images.
     CSize CellForButton(CSize button) const;
     void PaintGripper(CDC* dc, const CRect& rect, BOOL horizontal);
+
+    // The bar's rectangle in its dock bar, and that dock bar's ID: as its record has them, or as they are.
+    CRect _GetBarRect(BOOL useSaved) const;
+    UINT _GetDockLocation(BOOL useSaved) const;
+
+    void SetDragSizes();
+    // Starts m_drag afresh, with an outline unless the whole window is to follow the pointer.
+    void BeginDrag(CPoint screenPoint, bool wholeWindow);
+    // The side under the pointer.
+    DockPosition CanDock();
+    void DrawFocusRect(BOOL remove);
+    // Takes the bar to the drag's target: for good, or as one step of dragging the whole window.
+    void DockOrFloatToolbar(BOOL final);
 
     // The item that a mouse message is for.
     WZorvaToolBarItem* MouseTarget(CPoint point);
@@ -487,6 +540,7 @@ protected:
     CSize m_cell = kSmallButtonSize;
     bool m_itemSizesDirty = true;
     DockState m_dock;
+    BarDragState m_drag;
     BarPlace m_savedPlace;  // Where the record that the bar was made from puts it.
     bool m_notedVisible = true;
 
@@ -495,7 +549,7 @@ protected:
     // Kept unparsed until the items are first needed: most bars stay hidden for a whole run.
     std::vector<BYTE> m_storedItems;
 
-    static WZorvaToolBarManager* m_pDefaultManager;
+    static std::unique_ptr<WZorvaToolBarManager> m_pDefaultManager;
     static WZorvaToolBar* m_pStatusBar;
     static WZorvaToolBar* m_pDialogToolBar;
     static WZorvaToolBar* m_pFlyout;
@@ -532,41 +586,55 @@ private:
         bool pointerInside = false;
     };
 
+    static CWnd* FrameOrMain(CWnd* frame);
+    static void RecalcFrameLayout(CWnd* frame);
     static BarInstanceData* FindInstanceData(CWnd* frame);
     static WZorvaToolBarManager* ManagerOrDefault(CWnd* frame);
-    static WZorvaToolBar* FindBarOrStatusBar(BarKey key, CWnd* frame);
     static WZorvaToolBar* CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible);
     static WZorvaToolBar* CreateUserBar(CWnd* frame, UINT barId, const char* name, CSize cell, bool visible);
-    static void CreateDefaultBars(WZorvaToolBarManager& manager, CFrameWnd* frame);
+    static CSize GetFirstBarCell(CWnd* frame, CSize fallback);
 
-    void DestroyWithFloatingFrame();
+    void TakeState(WBarData& record);
+    void PlaceUserBar(DockPosition position, CPoint screenPoint);
     void SetCaption(const char* text);
     void SetButtonTextStyle(UINT style);
     UINT GetPositionFlags();
     BOOL DockToolBarHelper(DockPosition side, int line, int offset);
 
+    void DockAt(DockPosition side, const std::optional<CRect>& screenRect);
+    void FloatAt(CPoint screenPoint);
+    void FollowDragInput(const MSG& message);
+    void ChooseDragTarget();
+    void DockAtDragTarget();
+
+    // The modes that the bar keeps lists for: those of its manager, or just 0.
+    std::vector<UINT> GetModes() const;
     UINT ResolveMode(UINT mode) const;
     WTBIArray& GetOrMakeItemArray(UINT mode);
     void ReadStoredItems();
     void BuildDefaultItems(UINT mode);
-    void BuildItemLists(std::span<const UINT> ids, std::optional<UINT> onlyMode = std::nullopt);
+    void BuildItemLists(std::span<const UINT> ids);
+    void BuildItemList(UINT mode, std::span<const UINT> ids);
     void AdoptItemLists(WTBIArrayMap lists);
     WZorvaToolBarItem* InsertIntoCurrentList(int index, UniqueItem item, BOOL create);
     bool RemoveMatchingItems(UINT commandId, DWORD_PTR instanceData);
     void ForgetItem(const WZorvaToolBarItem* item);
-    void ShowModeInCaption(UINT mode);
+
+    void FollowMode();
+    void BroadcastToItems(const MSG& message);
     bool IsTypingInItem();
 
     CRect GetLayoutRect() const;
     CSize MeasureItems(DockPosition position);
     LayoutRules GetLayoutRules(DockPosition position);
     std::vector<LayoutItem> GetLayoutItems(DockPosition position);
-    void PlaceItems(std::span<const PlacedItem> places, DockPosition position);
+    CSize PlaceItems(const CRect& rect, DockPosition position);
     void FitFloatingBarToScreen(CRect rect);
     void PaintContents(CDC& dc, const CRect& clip);
 
     InputState m_input;
     BOOL m_pianoEffectOn = FALSE;
 
-    static std::unordered_map<const CWnd*, BarInstanceData> m_ToolBarData;
+    static std::unordered_map<CWnd*, BarInstanceData> m_ToolBarData;
+    static std::unordered_map<const CWnd*, Watch<CControlBar>> m_Palettes;
 };

@@ -1,0 +1,161 @@
+// How a bar hands the mouse and the keyboard to its items.
+#include "zrvui/toolbars/toolbar.h"
+
+#include "controls/settings.h"
+#include "framework/thread.h"
+
+namespace {
+
+constexpr UINT_PTR kFlyoutTimer = 913;
+constexpr UINT kFlyoutDelay = 250;
+
+bool IsEnabled(WZorvaToolBarItem* item) {
+    return item && item->IsItemEnabled();
+}
+
+// A spacer counts as free area of the bar.
+bool IsFreeArea(WZorvaToolBarItem* item) {
+    return !item || item->IsSpacer();
+}
+
+}  // namespace
+
+void WZorvaToolBar::SetItemCapture(WZorvaToolBarItem* item) {
+    SetCapture();
+    m_input.capture = item;
+}
+
+void WZorvaToolBar::ReleaseItemCapture() {
+    if (WZorvaToolBarItem* item = std::exchange(m_input.capture, nullptr)) item->OnReleaseCapture();
+    ::ReleaseCapture();
+}
+
+BOOL WZorvaToolBar::IsMouseCaptured() const {
+    const HWND holder = ::GetCapture();
+    return holder && holder != m_hWnd;
+}
+
+void WZorvaToolBar::ForgetItem(const WZorvaToolBarItem* item) {
+    if (m_input.hot == item) m_input.hot = nullptr;
+    if (m_input.menu == item) m_input.menu = nullptr;
+    if (m_input.focus == item) SetFocusItem(nullptr);
+    if (m_input.timedFlyout == item) KillFlyoutTimer();
+    if (m_input.capture == item) {
+        m_input.capture = nullptr;
+        if (::GetCapture() == m_hWnd) ::ReleaseCapture();
+    }
+}
+
+WZorvaToolBarItem* WZorvaToolBar::MouseTarget(CPoint point) {
+    return m_input.capture ? m_input.capture : ItemFromPoint(point);
+}
+
+void WZorvaToolBar::OnLButtonDown(UINT flags, CPoint point) {
+    if (flags & MK_RBUTTON) return;
+    WZorvaToolBarItem* item = MouseTarget(point);
+    if (IsFreeArea(item)) {
+        if (m_pDockBar) StartDrag(ClientToScreen(point));
+    } else if (!item->InCustomizeMode() && IsEnabled(item)) {
+        item->OnTBLButtonDown(flags, point);
+    }
+}
+
+void WZorvaToolBar::OnLButtonUp(UINT flags, CPoint point) {
+    WZorvaToolBarItem* item = MouseTarget(point);
+    if ((flags & MK_RBUTTON) || !IsEnabled(item)) return;
+
+    // A click closes a flyout bar, so this object may not outlive the call.
+    CFrameWnd* frame = m_frame;
+    const HWND owner = GetOwnerWindow();
+    if (item->OnTBLButtonUp(flags, point) && GetToolBarWithFocus(frame)) ::SetFocus(owner);
+}
+
+void WZorvaToolBar::OnLButtonDblClk(UINT flags, CPoint point) {
+    WZorvaToolBarItem* item = MouseTarget(point);
+    if (IsFreeArea(item)) {
+        RestorePreviousDockState();
+    } else if (IsEnabled(item)) {
+        item->OnTBLButtonDblClk(flags, point);
+    }
+}
+
+void WZorvaToolBar::OnRButtonDown(UINT flags, CPoint point) {
+    WZorvaToolBarItem* item = MouseTarget(point);
+    if ((flags & MK_LBUTTON) || IsFreeArea(item)) return;
+    if (!item->InCustomizeMode() && IsEnabled(item)) item->OnTBRButtonDown(flags, point);
+}
+
+void WZorvaToolBar::OnRButtonUp(UINT flags, CPoint point) {
+    if (flags & MK_LBUTTON) return;
+    WZorvaToolBarItem* item = MouseTarget(point);
+    if (!IsEnabled(item) || !item->OnTBRButtonUp(flags, point)) Default();
+}
+
+void WZorvaToolBar::OnRButtonDblClk(UINT flags, CPoint point) {
+    if (WZorvaToolBarItem* item = MouseTarget(point); IsEnabled(item)) item->OnTBRButtonDblClk(flags, point);
+}
+
+void WZorvaToolBar::OnMouseMove(UINT flags, CPoint point) {
+    if (WZorvaToolBarItem* item = MouseTarget(point); IsEnabled(item)) item->OnTBMouseMove(flags, point);
+
+    if (!IsFlat() || !m_input.pointerInside) return;
+    WZorvaToolBarItem* under = ItemFromPoint(point);
+    if (under != m_input.hot && IsActiveAppWindow(*m_frame)) SetHotItem(under);
+}
+
+void WZorvaToolBar::SetHotItem(WZorvaToolBarItem* item) {
+    if (WZorvaToolBarItem* old = std::exchange(m_input.hot, item); IsEnabled(old)) old->OnTBMouseLeave();
+    if (IsEnabled(item)) item->OnTBMouseEnter();
+}
+
+LRESULT WZorvaToolBar::OnPointerEntered(WPARAM, LPARAM) {
+    m_input.pointerInside = true;
+    return 0;
+}
+
+LRESULT WZorvaToolBar::OnPointerLeft(WPARAM, LPARAM) {
+    m_input.pointerInside = false;
+    SetHotItem(nullptr);
+    return 0;
+}
+
+void WZorvaToolBar::OnCancelMode() {
+    if (m_input.capture) m_input.capture->OnTBCancelMode();
+    CControlBar::OnCancelMode();
+}
+
+void WZorvaToolBar::OnCaptureChanged(CWnd* newWindow) {
+    if (!newWindow) {
+        ReleaseItemCapture();
+        SetHotItem(nullptr);
+        if (CWnd* main = AfxGetMainWnd(); main && ::GetFocus() == m_hWnd) main->SetFocus();
+    }
+    CControlBar::OnCaptureChanged(newWindow);
+}
+
+BOOL WZorvaToolBar::SetFlyoutTimer(WZorvaToolBarItem* button) {
+    if (!button || !SetTimer(kFlyoutTimer, kFlyoutDelay)) return FALSE;
+    m_input.timedFlyout = button;
+    return TRUE;
+}
+
+BOOL WZorvaToolBar::KillFlyoutTimer() {
+    return !std::exchange(m_input.timedFlyout, nullptr) || KillTimer(kFlyoutTimer);
+}
+
+void WZorvaToolBar::OnTimer(UINT_PTR timer) {
+    if (timer == kFlyoutTimer) KillFlyoutTimer();
+    CControlBar::OnTimer(timer);
+}
+
+void WZorvaToolBar::OnChar(UINT key, UINT repeatCount, UINT flags) {
+    if (m_input.focus) m_input.focus->OnTBChar(key, repeatCount, flags);
+}
+
+void WZorvaToolBar::OnKeyDown(UINT key, UINT repeatCount, UINT flags) {
+    if (m_input.focus) m_input.focus->OnTBKeyDown(key, repeatCount, flags);
+}
+
+void WZorvaToolBar::OnKeyUp(UINT key, UINT repeatCount, UINT flags) {
+    if (m_input.focus) m_input.focus->OnTBKeyUp(key, repeatCount, flags);
+}

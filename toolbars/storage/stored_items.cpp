@@ -1,0 +1,74 @@
+#include "toolbars/storage/stored_items.h"
+
+#include "zrvui/core/customize_mgr.h"
+#include "zrvui/core/ui_data.h"
+#include "zrvui/core/versions.h"
+#include "zrvui/toolbars/toolbar.h"
+
+namespace {
+
+struct MappedCommand {
+    UINT id = 0;
+    UINT readAs = 0;  // When not 0, the command whose kind of item can read the stored record.
+};
+
+MappedCommand MapStoredCommand(UINT storedId) {
+    MappedCommand command{storedId};
+    const WZrvUiData* data = GetZrvUiData();
+    const WCustomizeMgr* customize = data ? data->GetCustomizeMgr() : nullptr;
+    if (customize && storedId != kSpacerCommand) {
+        customize->MapCommand(static_cast<int>(WZorvaToolBar::m_unConfigVersion), storedId, command.id,
+                              &command.readAs);
+    }
+    return command;
+}
+
+UniqueItem ReadItem(CArchive& archive, WZorvaToolBarManager* manager) {
+    const MappedCommand command = MapStoredCommand(archive.ReadValue<UINT>());
+    UniqueItem item = WZorvaToolBar::ConstructItem(command.readAs ? command.readAs : command.id, manager);
+    if (!item) return nullptr;
+    for (WZorvaToolBarItem* member : ItemPair(*item))
+        member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
+
+    if (!command.readAs) return item;
+    return command.id ? WZorvaToolBar::ConstructItem(command.id, manager) : nullptr;
+}
+
+void StoreItemList(CArchive& archive, const WTBIArray& list) {
+    archive << list.GetSize();
+    for (WZorvaToolBarItem* entry : list) {
+        const ItemPair pair(*entry);
+        archive << pair.Primary()->GetID();
+        for (WZorvaToolBarItem* member : pair) member->Archive(archive, kCurrentVersion);
+    }
+}
+
+}  // namespace
+
+WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list) {
+    UniqueItem item = ReadItem(archive, manager);
+    if (!item || (item->IsSpacer() && list.IsSpacerAt(list.GetSize() - 1))) return nullptr;
+    return list.Add(std::move(item));
+}
+
+void LoadItemList(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list) {
+    for (int left = archive.ReadCount<int>(sizeof(UINT)); left > 0; --left)
+        LoadStoredItem(archive, manager, list);
+}
+
+WTBIArrayMap LoadItemLists(CArchive& archive, WZorvaToolBarManager* manager, bool byMode) {
+    WTBIArrayMap lists;
+    for (int left = byMode ? archive.ReadCount<int>(sizeof(UINT)) : 1; left > 0; --left) {
+        const UINT mode = byMode ? archive.ReadValue<UINT>() : 0;
+        LoadItemList(archive, manager, lists[mode]);
+    }
+    return lists;
+}
+
+void StoreItemLists(CArchive& archive, const WTBIArrayMap& lists) {
+    archive.WriteCount<int>(lists.size());
+    for (const auto& [mode, list] : lists) {
+        archive << mode;
+        StoreItemList(archive, list);
+    }
+}
