@@ -15,7 +15,7 @@ target_link_libraries(test_headers PRIVATE googletest)
 
 add_library(test_support STATIC)
 zrvui_fill_target(test_support FOLDERS tests/support USES ZRVFW100 googletest psapi PUBLIC_INCLUDES tests .
-    HEADERS test_headers)
+    PRIVATE_INCLUDES include HEADERS test_headers)
 
 include(GoogleTest)
 

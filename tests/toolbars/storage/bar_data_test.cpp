@@ -1,0 +1,115 @@
+#include "framework/file.h"
+#include "support/bytes.h"
+#include "support/toolbar_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Bytes Ints(std::initializer_list<int> values) {
+    Bytes bytes;
+    for (const int value : values) bytes = bytes + Int32(value);
+    return bytes;
+}
+
+// What every item stores: a reserved word and its two sizes.
+Bytes PlainRecord(int width = 24) {
+    return Ints({0, 0, 0, width, 22, 0, 0, 24, 22});
+}
+
+Bytes StoredItem(UINT command, int width = 24) {
+    return Int32(command) + PlainRecord(width);
+}
+
+class BarRecord : public ToolBarTest {
+protected:
+    // Makes a hidden bar whose items are still in their stored form.
+    WZorvaToolBar& CreateStoredBar(UINT id, UINT style, Bytes block) {
+        WBarData record;
+        record.m_id = id;
+        record.m_style = style;
+        record.m_visible = FALSE;
+        record.m_itemBlock = std::move(block);
+        EXPECT_TRUE(WZorvaToolBar::CreateToolBar(&Frame(), record));
+        return Bar(id);
+    }
+
+    static void Load(WBarData& record, Bytes bytes) {
+        CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+        CArchive archive(&file, CArchive::load);
+        record.SetManager(&Manager());
+        record.Serialize(archive);
+    }
+};
+
+TEST_F(BarRecord, IsReadAndWrittenInItsStoredForm) {
+    Start();
+    const Bytes bytes = Int32(5) + Counted("Bar") +
+                        Ints({0x12, 1, 32, 30, 200, 3, 59420, 1, 2, 3, 4, 50, 60}) + Ints({2, 101, -1}) +
+                        Ints({1, 4, 2}) + StoredItem(kTestProbe, 70) + StoredItem(kTestPair) +
+                        PlainRecord(40);
+    WBarData record;
+    EXPECT_THROW(Load(record, bytes), CArchiveException) << "the record has no list for the stored mode";
+
+    record.m_itemLists[4];
+    Load(record, bytes);
+    EXPECT_EQ(record.m_itemSize, CSize(32, 30));
+    EXPECT_EQ(record.m_place.previousPosition, DockPosition::Bottom);
+    EXPECT_EQ(record.m_place.floatPosition, CPoint(50, 60));
+    EXPECT_EQ(record.m_itemLists[4].GetAt(0)->GetRect(DockPosition::Top).Width(), 70);
+
+    record.m_itemLists[4].Orient(1, false);
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    record.Serialize(archive);
+    archive.Close();
+    EXPECT_THAT(file.GetBytes(), testing::ElementsAreArray(bytes));
+}
+
+TEST_F(BarRecord, StoredSpacersKeepTheRestInStepAndDoNotDouble) {
+    Start();
+    WZorvaToolBar& bar = CreateStoredBar(9, 0,
+                                         Int32(4) + StoredItem(kTestProbe) + StoredItem(kSpacerCommand) +
+                                             StoredItem(kSpacerCommand) + StoredItem(kSecondTestProbe));
+    EXPECT_EQ(ProbeItem::alive, 0) << "not parsed before it is needed";
+    EXPECT_THAT(CommandsOf(bar), ElementsAre(kTestProbe, kSpacerCommand, kSecondTestProbe));
+    EXPECT_EQ(Probe().GetParentBar(), &bar);
+}
+
+TEST_F(BarRecord, AModeThatWasNotStoredComesFromTheDefaultsAlone) {
+    Start();
+    AddDefaultBar(9, "Properties", {101, kNextModeMarker, 102}, kBarPropertyBar);
+    WZorvaToolBar& bar = CreateStoredBar(9, kBarPropertyBar, Ints({1, kModeA, 1}) + StoredItem(kTestProbe));
+    EXPECT_THAT(CommandsOf(bar, kModeB), ElementsAre(102));
+    ASSERT_NE(bar.GetItemArray(kModeC), nullptr);
+    EXPECT_THAT(CommandsOf(bar, kModeC), IsEmpty());
+    EXPECT_THAT(CommandsOf(bar), ElementsAre(kTestProbe));
+}
+
+TEST_F(BarRecord, DamagedItemsThrowOnceAndGiveWayToTheDefaults) {
+    Start();
+    AddDefaultBar(9, "Standard", {101});
+    WZorvaToolBar& bar = CreateStoredBar(9, 0, Int32(2) + StoredItem(kTestProbe) + Int32(kTestProbe));
+    EXPECT_THROW(bar.GetItemArray(), CArchiveException);
+    EXPECT_THAT(CommandsOf(bar), ElementsAre(101));
+
+    EXPECT_THROW(CreateStoredBar(10, kBarSystemDefined, {}), CArchiveException) << "unknown to the defaults";
+}
+
+TEST_F(BarRecord, AnOldRecordHandsOverItsItemsUnlessItIsReadOnly) {
+    Start();
+    AddDefaultBar(9, "Fixed", {101, 102});
+    const ScopedValue version(WZorvaToolBar::m_unConfigVersion, kVersion300);
+    for (const UINT id : {8, 9}) {
+        WBarData record;
+        record.m_id = id;
+        record.m_style = id == 9 ? kBarReadOnly : 0;
+        record.m_itemLists[0].Add(WZorvaToolBar::ConstructItem(kTestProbe, &Manager()));
+        WZorvaToolBar::CreateToolBar(&Frame(), record);
+    }
+    EXPECT_THAT(CommandsOf(Bar(8)), ElementsAre(kTestProbe));
+    EXPECT_THAT(CommandsOf(Bar(9)), ElementsAre(101, 102));
+}
+
+}  // namespace
