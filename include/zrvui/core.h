@@ -11,6 +11,7 @@
 #include "zrvui/core/doc_templates.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/menu_break_plugin.h"
+#include "zrvui/core/menu_tip_plugin.h"
 #include "zrvui/core/menus.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/core/settings.h"
