@@ -67,7 +67,7 @@ function(zrvui_fill_target target)
     endif()
 
     zrvui_glob(sources cpp ${arg_FOLDERS})
-    target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    target_sources(${target} PRIVATE ${sources})
     zrvui_add_resources(${target} ${arg_FOLDERS} ${arg_RESOURCES})
     target_include_directories(${target} PUBLIC ${arg_PUBLIC_INCLUDES} PRIVATE ${arg_PRIVATE_INCLUDES})
     target_link_libraries(${target} PUBLIC ${arg_USES} zrvui_platform)
