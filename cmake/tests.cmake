@@ -42,3 +42,6 @@ foreach(folder ${folders})
         zrvui_add_tests(${folder} ZRVUI100)
     endif()
 endforeach()
+
+# These tests start the sample as a process.
+add_dependencies(sample_tests zrvui_sample)

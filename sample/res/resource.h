@@ -1,0 +1,80 @@
+// The IDs of the application's own resources and commands. The library's begin at 23000 and at 43000.
+#pragma once
+
+#include "framework/ids.h"
+
+// Menus, with the icons, keys and strings that go with them
+#define IDR_MAINFRAME 128
+#define IDR_DRAWING 129
+#define IDR_MASTER_MENU 130
+#define IDR_CONTEXT_MENUS 131
+
+// Dialogs and their controls
+#define IDD_ABOUT 200
+#define IDD_TEXT 201
+#define IDC_TEXT 1000
+
+// Strings
+#define IDS_STARTER_TITLE 300
+#define IDS_NO_RECENT_FILES 301
+
+// The application modes. A mode's ID is also that of its name.
+#define IDS_MODE_NOTHING_SELECTED 400
+#define IDS_MODE_SHAPE_SELECTED 401
+#define IDS_MODE_TEXT_SELECTED 402
+#define IDS_MODE_DRAWING 403
+
+// Commands. Workspaces store these numbers, and the code relies on the order within each group.
+#define ID_EDIT_DUPLICATE 33000
+#define ID_EDIT_TEXT 33001
+
+#define ID_VIEW_ZOOM_IN 33100
+#define ID_VIEW_ZOOM_OUT 33101
+#define ID_VIEW_ZOOM_ACTUAL 33102
+#define ID_VIEW_ZOOM_FIT 33103
+#define ID_VIEW_GRID 33104
+#define ID_VIEW_SNAP 33105
+
+#define ID_TOOL_PICK 33200
+#define ID_TOOL_RECTANGLE 33201
+#define ID_TOOL_ELLIPSE 33202
+#define ID_TOOL_TRIANGLE 33203
+#define ID_TOOL_STAR 33204
+#define ID_TOOL_LINE 33205
+#define ID_TOOL_TEXT 33206
+
+#define ID_FILL_NONE 33300
+#define ID_FILL_BLACK 33301
+#define ID_FILL_WHITE 33302
+#define ID_FILL_RED 33303
+#define ID_FILL_ORANGE 33304
+#define ID_FILL_YELLOW 33305
+#define ID_FILL_GREEN 33306
+#define ID_FILL_BLUE 33307
+#define ID_FILL_VIOLET 33308
+
+#define ID_OUTLINE_NONE 33400
+#define ID_OUTLINE_BLACK 33401
+#define ID_OUTLINE_WHITE 33402
+#define ID_OUTLINE_RED 33403
+#define ID_OUTLINE_ORANGE 33404
+#define ID_OUTLINE_YELLOW 33405
+#define ID_OUTLINE_GREEN 33406
+#define ID_OUTLINE_BLUE 33407
+#define ID_OUTLINE_VIOLET 33408
+
+#define ID_LINE_THIN 33500
+#define ID_LINE_MEDIUM 33501
+#define ID_LINE_THICK 33502
+#define ID_LINE_HEAVY 33503
+
+#define ID_ARRANGE_TO_FRONT 33600
+#define ID_ARRANGE_FORWARD 33601
+#define ID_ARRANGE_BACKWARD 33602
+#define ID_ARRANGE_TO_BACK 33603
+
+#define ID_MACRO_REPEAT 33700
+
+// Handed out by the library to macros and other dynamic commands.
+#define ID_DYNAMIC_FIRST 40000
+#define ID_DYNAMIC_LAST 40999
