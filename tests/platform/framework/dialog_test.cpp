@@ -1,11 +1,9 @@
 #include "framework/dialog.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <utility>
 
-#include "framework/app.h"
+#include "support/ui_test.h"
 
 namespace {
 
@@ -45,46 +43,45 @@ BEGIN_MESSAGE_MAP(NameDialog, CDialog)
     ON_WM_CREATE()
 END_MESSAGE_MAP()
 
-class Dialog : public testing::Test {
+class Dialog : public AppTest<TestApp> {
 protected:
     Dialog() {
-        owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
+        m_owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0);
     }
 
-    CWinApp app;
-    CWnd owner;
+    CWnd m_owner;
 };
 
 TEST_F(Dialog, ModalRunDisablesTheOwnerAndEndsOnEnterOrEscape) {
-    NameDialog dialog(kDialogId, &owner);
+    NameDialog dialog(kDialogId, &m_owner);
     for (const auto& [key, result] : {std::pair{VK_ESCAPE, IDCANCEL}, {VK_RETURN, IDOK}}) {
         dialog.whenIdle = [&, key = key] {
-            EXPECT_FALSE(owner.IsWindowEnabled());
+            EXPECT_FALSE(m_owner.IsWindowEnabled());
             dialog.edit.SetWindowText("Ada");
             dialog.edit.PostMessage(WM_KEYDOWN, key);
         };
         EXPECT_EQ(dialog.DoModal(), result);
         EXPECT_EQ(dialog.name, result == IDOK ? "Ada" : "");
-        EXPECT_TRUE(owner.IsWindowEnabled());
+        EXPECT_TRUE(m_owner.IsWindowEnabled());
         EXPECT_EQ(dialog.m_hWnd, nullptr);
     }
     EXPECT_TRUE(dialog.sawCreate);
 }
 
 TEST_F(Dialog, EndsAtOnceWhenItCannotOrWillNotStart) {
-    EXPECT_EQ(NameDialog(kDialogId + 1, &owner).DoModal(), -1);
+    EXPECT_EQ(NameDialog(kDialogId + 1, &m_owner).DoModal(), -1);
 
-    NameDialog dialog(kDialogId, &owner);
+    NameDialog dialog(kDialogId, &m_owner);
     dialog.whenStarting = [&] { dialog.EndDialog(IDABORT); };
     EXPECT_EQ(dialog.DoModal(), IDABORT);
-    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_TRUE(m_owner.IsWindowEnabled());
 }
 
 TEST_F(Dialog, ModelessOneIsHiddenByCancel) {
     NameDialog dialog;
-    ASSERT_TRUE(dialog.Create(kDialogId, &owner));
+    ASSERT_TRUE(dialog.Create(kDialogId, &m_owner));
     dialog.ShowWindow(SW_SHOW);
-    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_TRUE(m_owner.IsWindowEnabled());
     dialog.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_FALSE(dialog.IsWindowVisible());
     EXPECT_TRUE(IsWindow(dialog.edit));

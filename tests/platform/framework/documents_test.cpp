@@ -1,14 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-
-#include "framework/app.h"
 #include "framework/archive.h"
 #include "framework/doc_template.h"
 #include "framework/mdi.h"
 #include "framework/view.h"
+#include "support/bytes.h"
+#include "support/temp_folder.h"
+#include "support/ui_test.h"
 
 namespace {
 
@@ -65,31 +61,22 @@ public:
     CString savePath;
 };
 
-class Documents : public testing::Test {
+class Documents : public AppTest<NotesApp> {
 protected:
-    Documents() {
-        SetMessageBoxHandler([this](const MessageBoxRequest& box) {
-            boxes.push_back(box.text.Str());
-            return answer;
-        });
-    }
-
     ~Documents() override {
-        if (app.m_pMainWnd) app.m_pMainWnd->DestroyWindow();
-        SetMessageBoxHandler({});
-        std::filesystem::remove(path);
+        if (m_app.m_pMainWnd) m_app.m_pMainWnd->DestroyWindow();
     }
 
     template <class Template, class Frame>
     void AddTemplate() {
-        app.AddDocTemplate(std::make_unique<Template>(kNoteId, RUNTIME_CLASS(Note), RUNTIME_CLASS(Frame),
-                                                      RUNTIME_CLASS(NoteView)));
+        m_app.AddDocTemplate(std::make_unique<Template>(kNoteId, RUNTIME_CLASS(Note), RUNTIME_CLASS(Frame),
+                                                        RUNTIME_CLASS(NoteView)));
     }
 
     CMDIFrameWnd& StartMdi() {
         AddTemplate<CMultiDocTemplate, CMDIChildWnd>();
         auto* frame = new CMDIFrameWnd;
-        app.m_pMainWnd = frame;
+        m_app.m_pMainWnd = frame;
         frame->LoadFrame(kMainFrameId);
         frame->ShowWindow(SW_SHOW);
         return *frame;
@@ -98,19 +85,17 @@ protected:
     CFrameWnd& StartSdi() {
         AddTemplate<CSingleDocTemplate, CFrameWnd>();
         Kind().OpenDocumentFile(nullptr);
-        return *app.m_pMainWnd->AsFrame();
+        return *m_app.m_pMainWnd->AsFrame();
     }
 
-    CDocTemplate& Kind() { return *app.GetDocTemplates().front(); }
+    CDocTemplate& Kind() { return *m_app.GetDocTemplates().front(); }
     Note& ActiveNote() {
-        return dynamic_cast<Note&>(*app.m_pMainWnd->AsFrame()->GetActiveFrame()->GetActiveDocument());
+        return dynamic_cast<Note&>(*m_app.m_pMainWnd->AsFrame()->GetActiveFrame()->GetActiveDocument());
     }
-    void Command(UINT id) { app.m_pMainWnd->SendMessage(WM_COMMAND, id); }
+    void Command(UINT id) { m_app.m_pMainWnd->SendMessage(WM_COMMAND, id); }
 
-    NotesApp app;
-    std::vector<std::string> boxes;
-    int answer = IDOK;
-    const std::string path = (std::filesystem::temp_directory_path() / "diary.note").string();
+    TempFolder m_folder;
+    const CString m_path = m_folder.PathOf("diary.note");
 };
 
 TEST_F(Documents, MenuAndTitlesFollowTheChildren) {
@@ -149,7 +134,7 @@ TEST_F(Documents, KeysAndMenusReachTheActiveDocument) {
     Command(ID_FILE_NEW);
 
     MSG key = {::GetFocus(), WM_KEYDOWN, VK_F5};
-    EXPECT_TRUE(app.PreTranslateMessage(&key));
+    EXPECT_TRUE(m_app.PreTranslateMessage(&key));
     EXPECT_EQ(ActiveNote().copies, 1);
     EXPECT_EQ(first.copies, 0);
 
@@ -171,45 +156,46 @@ TEST_F(Documents, ClosingAsksAboutChanges) {
 
     // First the question is cancelled, then the file dialog.
     for (const int reply : {IDCANCEL, IDYES}) {
-        answer = reply;
+        AnswerMessageBox(reply);
         frame.SendMessage(WM_CLOSE);
-        ASSERT_NE(app.m_pMainWnd, nullptr);
+        ASSERT_NE(m_app.m_pMainWnd, nullptr);
     }
 
-    app.savePath = path;
+    m_app.savePath = m_path;
+    AnswerMessageBox(IDYES);
     Command(ID_FILE_CLOSE);
-    EXPECT_THAT(boxes, testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("Note1"))));
+    EXPECT_THAT(MessageBoxTexts(), testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("Note1"))));
     EXPECT_TRUE(Kind().GetDocuments().empty());
 
-    const CDocument* opened = app.OpenDocumentFile(path.c_str());
+    const CDocument* opened = m_app.OpenDocumentFile(m_path);
     EXPECT_EQ(ActiveNote().text, "Dear diary");
     EXPECT_EQ(frame.GetWindowText(), "diary.note - Notes");
-    EXPECT_EQ(app.OpenDocumentFile(path.c_str()), opened);
+    EXPECT_EQ(m_app.OpenDocumentFile(m_path), opened);
 }
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
     StartSdi();
-    app.savePath = path;
+    m_app.savePath = m_path;
     ActiveNote().Type("good");
     Command(ID_FILE_SAVE);
     ActiveNote().Type("unsavable");
     Command(ID_FILE_SAVE);
-    EXPECT_THAT(boxes, ElementsAre(HasSubstr("could not be saved")));
+    EXPECT_THAT(MessageBoxTexts(), ElementsAre(HasSubstr("could not be saved")));
     EXPECT_TRUE(ActiveNote().IsModified());
 
-    answer = IDNO;
+    AnswerMessageBox(IDNO);
     Command(ID_FILE_NEW);
     EXPECT_EQ(ActiveNote().GetPathName(), "");
-    app.OpenDocumentFile(path.c_str());
+    m_app.OpenDocumentFile(m_path);
     EXPECT_EQ(ActiveNote().text, "good");
     EXPECT_EQ(Kind().GetDocuments().size(), 1U);
 }
 
 TEST_F(Documents, DamagedFileOpensNothing) {
     CMDIFrameWnd& frame = StartMdi();
-    std::ofstream(path) << "\x20short";
-    EXPECT_EQ(app.OpenDocumentFile(path.c_str()), nullptr);
-    EXPECT_THAT(boxes, ElementsAre(HasSubstr("damaged")));
+    WriteFileBytes(m_path, Hex("20") + Text("short"));
+    EXPECT_EQ(m_app.OpenDocumentFile(m_path), nullptr);
+    EXPECT_THAT(MessageBoxTexts(), ElementsAre(HasSubstr("damaged")));
     EXPECT_TRUE(Kind().GetDocuments().empty());
     EXPECT_EQ(frame.MDIGetActive(), nullptr);
 }
