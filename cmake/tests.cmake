@@ -19,7 +19,20 @@ zrvui_fill_target(test_support FOLDERS tests/support USES ZRVFW100 googletest ps
 
 include(GoogleTest)
 
+# Test files are by far the slowest to compile, so it pays to build only those that one is working on.
+set(ZRVUI_TEST_FILES "" CACHE STRING "Build only the *_test.cpp files whose path matches this regular expression")
+
 function(zrvui_add_tests folder library)
+    if(ZRVUI_TEST_FILES)
+        file(GLOB_RECURSE all CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} ${folder}/*_test.cpp)
+        set(unwanted ${all})
+        list(FILTER unwanted EXCLUDE REGEX "${ZRVUI_TEST_FILES}")
+        if(unwanted STREQUAL all)
+            return()
+        endif()
+        set_source_files_properties(${unwanted} PROPERTIES HEADER_FILE_ONLY ON)
+    endif()
+
     cmake_path(GET folder FILENAME name)
     set(program ${name}_tests)
     zrvui_add_program(${program} FOLDERS ${folder} RESOURCES sample/res/library USES test_support ${library}
