@@ -13,7 +13,7 @@
 #include "core/config/config_archive.h"
 #include "core/menus/menu_tree.h"
 
-inline constexpr ConfigFileType kMenuFile = {
+inline const ConfigFileType kMenuFile = {
     .typeName = "Menu Configuration File",
     .baseName = "menu",
     .magic = 0x0BBCA402,
