@@ -1,10 +1,9 @@
 #include "controls/state_bitmap.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 
 #include "support/canvas.h"
+#include "support/ui_test.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ namespace {
 constexpr UINT kDotBitmap = 300;
 constexpr CRect kDot(0, 0, 2, 2);
 
-class StateBitmap : public testing::Test {
+class StateBitmap : public CheckedTest {
 protected:
     StateBitmap() { m_bitmap.Initialize(kDotBitmap); }
 
