@@ -24,6 +24,13 @@ UINT RowInSet(UINT row) {
     return row < kSecondSetRow ? row : row - kSecondSetRow;
 }
 
+// "Beside" and "below" are as the text reads, so on a vertical bar they change places.
+bool IsImageAboveText(UINT layout) {
+    const bool vertical = layout & (kLayoutDockedLeft | kLayoutDockedRight);
+    const bool beside = layout & kLayoutTextBeside;
+    return vertical == beside;
+}
+
 // Where the image of a button with text is drawn.
 struct ImagePlace {
     CRect rect;
@@ -32,17 +39,14 @@ struct ImagePlace {
 
 ImagePlace PlaceImage(const CRect& button, const CRect& imageArea, UINT layout) {
     ImagePlace place{button};
-    if (layout & kLayoutDockedLeft) {
-        place.rect.left += kImageIndent;
-        if (layout & kLayoutTextBeside) place.centering = kButtonCenterX;
+    if (IsImageAboveText(layout)) {
+        place.rect.top += kImageIndent;
+        place.centering = kButtonCenterX;
     } else if (layout & kLayoutDockedRight) {
         place.rect.left = button.right - imageArea.Width();
         place.centering = kButtonCentered;
-    } else if (layout & kLayoutTextBeside) {
-        place.rect.left += kImageIndent;
     } else {
-        place.rect.top += kImageIndent;
-        place.centering = kButtonCenterX;
+        place.rect.left += kImageIndent;
     }
     return place;
 }
@@ -56,9 +60,7 @@ CRect PlaceCustomImage(CRect imageRect, UINT layout) {
 }
 
 CRect PlaceText(CRect rect, const CRect& imageArea, UINT layout) {
-    const bool vertical = layout & (kLayoutDockedLeft | kLayoutDockedRight);
-    const bool beside = layout & kLayoutTextBeside;
-    if (vertical == beside) {
+    if (IsImageAboveText(layout)) {
         rect.top = imageArea.bottom;
     } else if (layout & kLayoutDockedRight) {
         rect.right = imageArea.left;

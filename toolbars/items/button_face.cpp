@@ -98,7 +98,12 @@ void WZorvaToolBarButton::GetToolBarItemRect(CRect* rect, DockPosition position)
         return;
     }
     CSize size = position == DockPosition::Right ? m_rightTextSize : m_leftTextSize;
-    if (IsOnImageAndTextBar()) size.cx += m_height;
+    if (GetParentBar() && GetParentBar()->IsBmpTextBtnVert()) {
+        size.cx += m_height;
+    } else if (IsOnImageAndTextBar()) {
+        // Text beside the image follows it along the bar, which is no wider for it.
+        size = CSize(m_width, size.cy + m_height);
+    }
     m_vertRect = CRect(m_vertRect.TopLeft(), size);
     *rect = m_vertRect;
 }
@@ -166,10 +171,10 @@ void WZorvaToolBarButton::DrawButton(CDC* dc, CRect& rect) {
 
 CRect WZorvaToolBarButton::GetImageArea(const CRect& rect) const {
     CRect area = rect;
-    if (m_dockPosition == DockPosition::Right) {
-        area.left = area.right - m_width;
-    } else if (IsHorizontal() && GetParentBar()->IsBmpTextBtnVert()) {
+    if (IsHorizontal() == GetParentBar()->IsBmpTextBtnVert()) {
         area.bottom = area.top + m_height;
+    } else if (m_dockPosition == DockPosition::Right) {
+        area.left = area.right - m_width;
     } else {
         area.right = area.left + m_width;
     }
@@ -188,8 +193,6 @@ void WZorvaToolBarButton::DrawFace(CDC& dc, const CRect& rect, UINT state, UINT 
     const BYTE* custom = m_customImage ? m_customImage->data() : nullptr;
 
     if (IsOnImageAndTextBar() && !m_textOnly && !m_imageOnly) {
-        // On a vertical bar the button is only as long as its text, so the image always stands next to that.
-        if (!IsHorizontal()) layout = (layout & ~kLayoutTextBeside) | kLayoutTextBelow;
         bitmaps->DrawButton(dc, rect, GetImageArea(rect), row, column, custom, sizeof(ButtonImage),
                             GetButtonText(), state, layout, own, exact);
     } else if (IsButtonTextShown()) {

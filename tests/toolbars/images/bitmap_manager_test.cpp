@@ -82,6 +82,16 @@ TEST_F(BitmapManager, PlacesImageAndTextForEachLayout) {
          {16, 0, 40, 50},
          {20, 17, 36, 33},
          {0, 0, 16, 50}},
+        {kLayoutTextBeside | kLayoutDockedLeft,
+         {0, 0, 24, 70},
+         {0, 0, 24, 22},
+         {4, 2, 20, 18},
+         {0, 22, 24, 70}},
+        {kLayoutTextBeside | kLayoutDockedRight,
+         {0, 0, 24, 70},
+         {0, 0, 24, 22},
+         {4, 2, 20, 18},
+         {0, 22, 24, 70}},
     };
     const int textColor = COLOR_BTNTEXT;
     SetSysColors(1, &textColor, &kGreen);

@@ -151,7 +151,7 @@ TEST_F(Buttons, TheSizeFollowsTheStyleAndTheText) {
     } cases[] = {
         {kBarLargeButtons | kBarImageOnly, {32, 30}, {32, 30}},
         {kBarSmallButtons | kBarTextOnly, {line.cx, 22}, {turned.cy + 2, turned.cx}},
-        {kBarSmallButtons | kBarImageAndText, {line.cx + 27, 22}, {turned.cy + 24, turned.cx}},
+        {kBarSmallButtons | kBarImageAndText, {line.cx + 27, 22}, {24, turned.cx + 22}},
         {kBarHugeButtons | kBarImageAndText | kBarTextBelowImage,
          {line.cx, line.cy + 41},
          {turned.cy + 40, turned.cx}},
