@@ -7,15 +7,13 @@
 
 #include "framework/app.h"
 #include "framework/doc_template.h"
+#include "framework/file_dialog.h"
 #include "framework/view.h"
-
-// The system's header needs the others before it.
-#include <commdlg.h>
 
 namespace {
 
 std::string FilterEntry(const CString& name, const CString& extension) {
-    return extension.IsEmpty() ? std::string() : name.Str() + '\0' + '*' + extension.Str() + '\0';
+    return extension.IsEmpty() ? std::string() : name.Str() + "|*" + extension.Str() + '|';
 }
 
 std::string FilterOf(const CDocTemplate& kind) {
@@ -23,24 +21,13 @@ std::string FilterOf(const CDocTemplate& kind) {
                        kind.GetDocString(CDocTemplate::filterExt));
 }
 
-// Runs one of the system's two file dialogs. Empty when the user cancels.
-CString RunFileDialog(decltype(&GetOpenFileName) dialog, DWORD flags, std::string filter, const CString& name,
-                      const CString& extension) {
-    filter += FilterEntry("All Files (*.*)", ".*");
-    std::array<char, MAX_PATH> path{};
-    name.Str().copy(path.data(), path.size() - 1);
-    const CString defaultExtension = extension.Mid(1);
-
-    const CWnd* owner = AfxGetMainWnd();
-    OPENFILENAME request{};
-    request.lStructSize = sizeof request;
-    request.hwndOwner = owner ? owner->m_hWnd : nullptr;
-    request.lpstrFilter = filter.c_str();
-    request.lpstrFile = path.data();
-    request.nMaxFile = MAX_PATH;
-    request.lpstrDefExt = defaultExtension;
-    request.Flags = flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
-    return dialog(&request) ? path.data() : "";
+// Empty when the user cancels.
+CString RunFileDialog(BOOL open, const std::string& filter, const CString& name, const CString& extension) {
+    const DWORD flags =
+        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (open ? OFN_FILEMUSTEXIST : OFN_OVERWRITEPROMPT);
+    CFileDialog dialog(open, extension.Mid(1), name, flags,
+                       (filter + FilterEntry("All Files (*.*)", ".*")).c_str());
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : CString();
 }
 
 CString FullPath(const char* path) {
@@ -82,7 +69,7 @@ BOOL CWinApp::SaveAllModified() {
 }
 
 CString CWinApp::PromptForSavePath(const CString& suggestion, const CDocTemplate* kind) {
-    return RunFileDialog(GetSaveFileName, OFN_OVERWRITEPROMPT, kind ? FilterOf(*kind) : "", suggestion,
+    return RunFileDialog(FALSE, kind ? FilterOf(*kind) : "", suggestion,
                          kind ? kind->GetDocString(CDocTemplate::filterExt) : "");
 }
 
@@ -94,7 +81,7 @@ void CWinApp::OnFileOpen() {
     if (m_templates.empty()) return;
     std::string filter;
     for (const auto& kind : m_templates) filter += FilterOf(*kind);
-    const CString path = RunFileDialog(GetOpenFileName, OFN_FILEMUSTEXIST, filter, "",
-                                       m_templates.front()->GetDocString(CDocTemplate::filterExt));
+    const CString path =
+        RunFileDialog(TRUE, filter, "", m_templates.front()->GetDocString(CDocTemplate::filterExt));
     if (!path.IsEmpty()) OpenDocumentFile(path);
 }
