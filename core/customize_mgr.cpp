@@ -4,14 +4,17 @@
 
 #include <numeric>
 
+#include "core/shortcuts/shortcut_worker.h"
 #include "framework/ids.h"
 #include "zrvui/core/context_menu_mgr.h"
 #include "zrvui/core/id_manager.h"
+#include "zrvui/core/shortcut_manager.h"
 #include "zrvui/core/ui_data.h"
 
 WCustomizeMgr::WCustomizeMgr() = default;
 
 WCustomizeMgr::~WCustomizeMgr() {
+    DiscardShortcutKeys();
     m_contextMenuMgr.reset();
     m_idManager.reset();
     WZrvUiData::Unregister(this);
@@ -47,6 +50,7 @@ void WCustomizeMgr::RegisterMenus(UINT factoryMenu, UINT contextMenus) {
 }
 
 void WCustomizeMgr::RegisterDynamicCmds(UINT first, UINT last) {
+    WaitForShortcutWorker();
     m_idManager = std::make_unique<WIDManager>();
     m_idManager->StoreIDRange(first, last);
 }

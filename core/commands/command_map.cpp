@@ -1,5 +1,6 @@
 // What the customise manager learns from the host's master menu.
 #include "core/menus/menu_text.h"
+#include "core/shortcuts/shortcut_worker.h"
 #include "framework/exception.h"
 #include "framework/menu.h"
 #include "zrvui/core/customize_mgr.h"
@@ -21,6 +22,7 @@ HMEMMENU WCustomizeMgr::GetMasterMemMenu() {
 }
 
 WCommandInfo WCustomizeMgr::GetCommandInformation(UINT id) {
+    WaitForShortcutWorker();
     if (id == 0) return {};
     if (!m_commandMapBuilt) CreateCommandInfoMap();
     if (const auto found = m_commandMap.find(id); found != m_commandMap.end()) return found->second;

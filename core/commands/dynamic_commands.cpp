@@ -1,6 +1,7 @@
 // The customise manager's handling of dynamic commands: running them, placing them and taking them away.
 #include "core/menus/menu_helpers.h"
 #include "core/menus/menu_text.h"
+#include "core/shortcuts/shortcut_worker.h"
 #include "core/upcalls.h"
 #include "framework/thread.h"
 #include "framework/window.h"
@@ -8,6 +9,7 @@
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/resources.h"
+#include "zrvui/core/shortcut_manager.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ void WCustomizeMgr::UpdateDynamicCmd(CCmdUI* ui) {
 
 BOOL WCustomizeMgr::AddZorvaMenuItem(const char* popup, const char* category, const char* command,
                                      int toContextMenu, int /*reserved*/) {
+    WaitForShortcutWorker();
     if (toContextMenu) {
         const CMenu* menus = GetMainContextMenu();
         return menus &&
@@ -64,10 +67,11 @@ void WCustomizeMgr::RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& comma
     RemoveMacroButtonsFromToolBars(command);
     RemoveCmdFromMainMenu(command.id);
     if (m_contextMenuMgr) m_contextMenuMgr->RemoveCmdFromAllContextMenus(command.id);
+    if (WSCKManager* keys = WaitForSckManager()) keys->RemoveCmdFromAllSckTables(command.id);
 }
 
 BOOL WCustomizeMgr::RemoveCmdFromMainMenu(UINT id) {
-    RemoveCommandFromMenu(m_mainMenu, id);
+    RemoveCommandFromMenu(GetMainMenu(), id);
     return TRUE;
 }
 

@@ -1,5 +1,6 @@
 #include "zrvui/core/id_manager.h"
 
+#include "core/shortcuts/shortcut_worker.h"
 #include "framework/command_target.h"
 #include "zrvui/core/ui_data.h"
 
@@ -32,11 +33,13 @@ void WIDManager::StoreIDRange(UINT first, UINT last) {
 }
 
 void WIDManager::AddCategoryObject(CRuntimeClass* categoryClass) {
+    WaitForShortcutWorker();
     if (!categoryClass) return;
     if (auto category = categoryClass->Create<WCategory>()) m_categories.push_back(std::move(category));
 }
 
 POSITION WIDManager::GetFirstCategory() const {
+    WaitForShortcutWorker();
     return PositionFromIndex(0, m_categories.size());
 }
 
@@ -47,6 +50,7 @@ WCategory* WIDManager::GetNextCategory(POSITION& position) const {
 }
 
 WCategory* WIDManager::GetCustomCategory(const char* name) const {
+    WaitForShortcutWorker();
     for (const auto& category : m_categories) {
         if (HasName(*category, name)) return category.get();
     }
@@ -66,6 +70,7 @@ UINT WIDManager::AllocateID(const char* category, const char* command) {
 }
 
 BOOL WIDManager::DeAllocateID(UINT id) {
+    WaitForShortcutWorker();
     const auto found = m_commands.find(id);
     if (found == m_commands.end()) return FALSE;
     if (--found->second.references == 0) m_commands.erase(found);
@@ -73,6 +78,7 @@ BOOL WIDManager::DeAllocateID(UINT id) {
 }
 
 UINT WIDManager::GetAllocatedID(const char* category, const char* command) const {
+    WaitForShortcutWorker();
     for (const auto& [id, info] : m_commands) {
         if (info.name == command && HasName(*info.category, category)) return id;
     }
@@ -90,6 +96,7 @@ const char* WIDManager::GetCategoryNameFromID(UINT id) const {
 }
 
 const char* WIDManager::GetCategoryNameFromCmd(const char* command) const {
+    WaitForShortcutWorker();
     for (const auto& category : m_categories) {
         if (HasCommand(*category, command)) return category->GetName();
     }
@@ -121,6 +128,7 @@ UINT WIDManager::GetNewIDFromPool() const {
 }
 
 const WIDManager::WCmdInfo* WIDManager::FindCommand(UINT id) const {
+    WaitForShortcutWorker();
     const auto found = m_commands.find(id);
     return found != m_commands.end() ? &found->second : nullptr;
 }

@@ -3,6 +3,7 @@
 
 #include "core/menus/menu_helpers.h"
 #include "core/menus/menu_text.h"
+#include "core/shortcuts/shortcut_worker.h"
 #include "framework/ids.h"
 #include "framework/mdi.h"
 #include "framework/module.h"
@@ -44,19 +45,26 @@ void WCustomizeMgr::GetPlaceHolderString(int id, CString& text) {
     StripMenuText(text, kStripAfterTab);
 }
 
+HMENU WCustomizeMgr::GetHeld(const HMENU& held) {
+    WaitForShortcutWorker();
+    return held;
+}
+
 HMENU WCustomizeMgr::LoadOnce(HMENU& held, UINT id) {
+    WaitForShortcutWorker();
     if (!held) held = m_ownedMenus.emplace_back(LoadResourceMenu(id));
     return held;
 }
 
 void WCustomizeMgr::Hold(HMENU& held, HMENU menu) {
+    WaitForShortcutWorker();
     held = menu;
     const bool isOwned = std::ranges::find(m_ownedMenus, menu, &UniqueMenu::Get) != m_ownedMenus.end();
     if (IsMDITemplate() && !isOwned) m_ownedMenus.emplace_back(menu);
 }
 
 void WCustomizeMgr::SetMainMenu(HMENU menu) {
-    if (menu != m_mainMenu) ClearMenu(m_mainMenu);
+    if (menu != GetMainMenu()) ClearMenu(m_mainMenu);
     Hold(m_mainMenu, menu);
 }
 
@@ -69,6 +77,7 @@ BOOL WCustomizeMgr::IsSDITemplate() const {
 }
 
 void WCustomizeMgr::BeginMainMenuUpdate(HMENU menu, UINT flags) {
+    WaitForShortcutWorker();
     if (const CMDIFrameWnd* frame = IsMDITemplate() ? GetMainMDIFrame() : nullptr) {
         if (GetMenu(frame->m_hWnd) == menu) {
             m_interimMenu.Reset(CreateMenu());

@@ -2,6 +2,7 @@
 
 #include "core/menus/menu_helpers.h"
 #include "core/menus/menu_text.h"
+#include "core/shortcuts/shortcut_worker.h"
 #include "framework/mdi.h"
 #include "framework/menu.h"
 #include "zrvui/core/customize_mgr.h"
@@ -12,8 +13,12 @@ namespace {
 
 BOOL g_shortcutsShown = TRUE;
 
-CString FirstShortcutText(UINT /*id*/) {
-    return {};
+CString FirstShortcutText(UINT id) {
+    CString lines;
+    if (const WCustomizeMgr* manager = GetZrvUiData()->GetCustomizeMgr())
+        manager->GetShortCutKeyStrings(id, lines);
+    const int lineEnd = lines.Find('\n');
+    return lineEnd < 0 ? lines : lines.Left(lineEnd);
 }
 
 // Leaves the item's check mark and greying alone, as ModifyMenu would not.
@@ -43,6 +48,7 @@ CString WithShortcutText(const CString& text, UINT id) {
 }
 
 void UpdateMenuShortcutText(HMENU menu) {
+    WaitForShortcutWorker();
     for (int position = HasChildSystemMenu(menu) ? 1 : 0; position < GetMenuItemCount(menu); ++position) {
         UpdateItemShortcutText(menu, position);
         if (const HMENU popup = GetSubMenu(menu, position)) UpdateMenuShortcutText(popup);
@@ -58,6 +64,7 @@ void UpdateHeldMenusShortcutText() {
 }
 
 void ShowZorvaMenuShortcuts(BOOL show) {
+    WaitForShortcutWorker();
     if (show == g_shortcutsShown) return;
     g_shortcutsShown = show;
 

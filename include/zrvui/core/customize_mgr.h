@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -23,7 +25,9 @@ class CFrameWnd;
 class CMenu;
 class WContextMenuMgr;
 class WIDManager;
+class WSCKManager;
 struct DYNAMIC_COMMAND_INFO;
+struct TSCKTableData;
 
 class ZRVUI_API WCustomizeMgr : public CObject {
 public:
@@ -107,10 +111,10 @@ public:
     void SetIPServerMenu(HMENU menu) { Hold(m_ipServerMenu, menu); }
     void SetIPMenu(HMENU menu) { Hold(m_ipMenu, menu); }
 
-    HMENU GetMainMenu() const { return m_mainMenu; }
-    HMENU GetEmbeddingMenu() const { return m_embeddingMenu; }
-    HMENU GetIPServerMenu() const { return m_ipServerMenu; }
-    HMENU GetIPMenu() const { return m_ipMenu; }
+    HMENU GetMainMenu() const { return GetHeld(m_mainMenu); }
+    HMENU GetEmbeddingMenu() const { return GetHeld(m_embeddingMenu); }
+    HMENU GetIPServerMenu() const { return GetHeld(m_ipServerMenu); }
+    HMENU GetIPMenu() const { return GetHeld(m_ipMenu); }
 
     void SetNoDocumentMenuStyle(UINT style) { m_noDocumentMenuStyle = style; }
     UINT GetNoDocumentMenuStyle() const { return m_noDocumentMenuStyle; }
@@ -128,6 +132,27 @@ public:
     CMenu* GetContextMenu(int index);
     void ReleaseContextMenu();
     CMenu* GetMainContextMenu();
+
+    // Shortcut keys; see WSCKManager. Without tables these do nothing, and return 0.
+
+    // Has a thread of low priority build the tables, and returns at once. Whatever needs them, the menus or
+    // the dynamic commands waits for it, so register all else first. The ShortcutTableFlags apply to every
+    // table.
+    BOOL RegisterShortcutKeys(UINT flags, UINT mainTableId, UINT* auxTableIds = nullptr, int count = 0);
+    // Builds them on the calling thread. The array is not copied, and must outlive the manager.
+    BOOL RegisterShortcutKeys(UINT flags, UINT mainTableId, TSCKTableData* auxTables, int count);
+    // Announces that the tables can be read, or that building them has failed.
+    void MTSckInitialized() { m_sckInitialized = true; }
+    BOOL IsSckInitialized() const { return m_sckInitialized; }
+
+    // The host offers every message here before its own accelerators. Returns TRUE if it is consumed.
+    BOOL TranslateShortcutKeys(MSG* message);
+    void ChangeCurrentShortcutKeyTable(UINT tableId);
+    UINT GetCurrentShortcutKeyTable() const;
+    void GetShortCutKeyStrings(UINT commandId, CString& text) const;
+    void GetShortCutKeyStrings(const CString& category, const CString& command, CString& text) const;
+    BOOL SaveShortcutKeys();
+    BOOL LoadShortcutKeys();
 
     // Versions. An `index` is a VersionIndex and a `kind` is a ConfigFileKind.
 
@@ -178,6 +203,12 @@ private:
         BOOL isSet = FALSE;
     };
 
+    static UINT _RegisterShortcutKeysHelper(void* request);
+    WSCKManager* WaitForSckManager() const;
+    void DeleteSckManager();
+    void DiscardShortcutKeys();
+
+    static HMENU GetHeld(const HMENU& held);
     HMENU LoadOnce(HMENU& held, UINT id);
     void Hold(HMENU& held, HMENU menu);
     const VersionInfo* FindVersion(int index) const;
@@ -185,6 +216,11 @@ private:
 
     std::unique_ptr<WIDManager> m_idManager;
     std::unique_ptr<WContextMenuMgr> m_contextMenuMgr;
+
+    std::unique_ptr<WSCKManager> m_sckManager;
+    std::vector<TSCKTableData> m_sckAuxTables;
+    std::thread m_sckWorker;
+    std::atomic<bool> m_sckInitialized = false;
 
     UINT m_masterMenu = 0;
     UniqueMemMenu m_masterMemMenu;

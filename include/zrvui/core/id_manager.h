@@ -29,7 +29,7 @@ public:
     UINT AllocateID(const char* category, const char* command);
     // Gives one reference back.
     BOOL DeAllocateID(UINT id);
-    BOOL IsAllocatedID(UINT id) const { return m_commands.contains(id); }
+    BOOL IsAllocatedID(UINT id) const { return FindCommand(id) != nullptr; }
     // The command's ID, or 0 if it has none. Adds no reference.
     UINT GetAllocatedID(const char* category, const char* command) const;
 

@@ -44,3 +44,46 @@
 
 // What a multi-document template's base class loads in place of the template's own resources. Optional.
 #define IDR_ZRVUI_TEMPLATE_BASE 23202
+
+// The resource type of a table of default shortcuts; see KeyTableWord. Its ID is the table's.
+#define RT_ZRVUI_KEY_TABLE 0x5A01
+
+// The names of the keys.
+#define IDS_ZRVUI_KEY_CLEAR 23101
+#define IDS_ZRVUI_KEY_PRINT_SCREEN 23102
+#define IDS_ZRVUI_KEY_NUM_LOCK 23103
+#define IDS_ZRVUI_KEY_SCROLL_LOCK 23104
+#define IDS_ZRVUI_KEY_CTRL 23105
+#define IDS_ZRVUI_KEY_SHIFT 23106
+#define IDS_ZRVUI_KEY_ALT 23107
+#define IDS_ZRVUI_KEY_BACKSPACE 23108
+#define IDS_ZRVUI_KEY_TAB 23109
+#define IDS_ZRVUI_KEY_ENTER 23110
+#define IDS_ZRVUI_KEY_PAUSE 23111
+#define IDS_ZRVUI_KEY_CAPS_LOCK 23112
+#define IDS_ZRVUI_KEY_ESC 23113
+#define IDS_ZRVUI_KEY_SPACE 23114
+#define IDS_ZRVUI_KEY_PAGE_UP 23115
+#define IDS_ZRVUI_KEY_PAGE_DOWN 23116
+#define IDS_ZRVUI_KEY_END 23117
+#define IDS_ZRVUI_KEY_HOME 23118
+#define IDS_ZRVUI_KEY_LEFT 23119
+#define IDS_ZRVUI_KEY_RIGHT 23120
+#define IDS_ZRVUI_KEY_UP 23121
+#define IDS_ZRVUI_KEY_DOWN 23122
+#define IDS_ZRVUI_KEY_INSERT 23123
+#define IDS_ZRVUI_KEY_DELETE 23124
+#define IDS_ZRVUI_KEY_F1 23125  // F2 to F24 follow.
+#define IDS_ZRVUI_KEY_MULTIPLY 23149
+#define IDS_ZRVUI_KEY_ADD 23150
+#define IDS_ZRVUI_KEY_SUBTRACT 23151
+#define IDS_ZRVUI_KEY_DECIMAL 23152
+#define IDS_ZRVUI_KEY_DIVIDE 23153
+#define IDS_ZRVUI_KEY_NUMPAD0 23154  // The numeric pad's 1 to 9 follow.
+
+// The questions about the shortcut file, of which the first is a format that takes its path, and the filter
+// of its file dialog.
+#define IDS_ZRVUI_SHORTCUTS_CAPTION 23206
+#define IDS_ZRVUI_ASK_SAVE_SHORTCUTS 23207
+#define IDS_ZRVUI_ASK_RESET_SHORTCUTS 23208
+#define IDS_ZRVUI_SHORTCUT_FILE_FILTER 23209
