@@ -5,8 +5,10 @@
 #include "core/menus/menu_window.h"
 #include "framework/thread.h"
 #include "zrvui/core/cmd_string_parser.h"
+#include "zrvui/core/id_manager.h"
 #include "zrvui/core/menus.h"
 #include "zrvui/core/settings.h"
+#include "zrvui/core/shortcut_manager.h"
 #include "zrvui/core/ui_data.h"
 
 namespace {
@@ -140,4 +142,18 @@ void WMenuTipPlugin::ShowMenuTip() {
     CString keys;
     if (!IsZorvaMenuShortcutsShown() && GetShortcutKeyString(m_itemId, keys)) AppendLine(text, keys);
     if (!text.IsEmpty()) m_tip.Show(text, m_placement);
+}
+
+BOOL WMenuTipWithSCKeysPlugin::GetShortcutKeyString(UINT id, CString& text) const {
+    text.Empty();
+    const WSCKManager* shortcuts = GetReadySckManager();
+    const WIDManager* ids = shortcuts ? GetZrvUiData()->GetIDManager() : nullptr;
+    if (!ids) return FALSE;
+
+    if (ids->IsAllocatedID(id))
+        ids->GetHelpText(ids->GetCategoryNameFromID(id), ids->GetCmdNameFromID(id), text);
+    CString keys;
+    shortcuts->GetShortCutKeyStrings(id, keys);
+    AppendLine(text, keys);
+    return !text.IsEmpty();
 }

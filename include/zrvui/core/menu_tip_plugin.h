@@ -55,3 +55,9 @@ private:
     CRect m_placement;
     WMenuTipWnd m_tip;
 };
+
+// Adds a command's shortcut keys to its tip and, for a dynamic command, its help text before them.
+class ZRVUI_API WMenuTipWithSCKeysPlugin : public WMenuTipPlugin {
+public:
+    BOOL GetShortcutKeyString(UINT id, CString& text) const override;
+};

@@ -1,3 +1,4 @@
+#include "tests/core/macro_category.h"
 #include "tests/core/shortcuts/shortcut_host.h"
 
 namespace {
@@ -77,6 +78,18 @@ TEST_F(ShortcutTree, TextsAndMenusFollowTheCurrentTable) {
     m_manager->ChangeCurrentShortcutKeyTable(0);
     ShowZorvaMenuShortcuts(TRUE);
     EXPECT_EQ(MainMenu(), "&Open\tCtrl+O=0xE101");
+}
+
+TEST_F(ShortcutTree, MenuTipsShowTheKeysAndADynamicCommandsHelp) {
+    m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
+    Keys().AddShortcutKey(0, Strokes({VK_F3}), "Mac", "Go");
+    const WMenuTipWithSCKeysPlugin tips;
+    CString text;
+    EXPECT_TRUE(tips.GetShortcutKeyString(kFirstDynamicId, text));
+    EXPECT_EQ(text, "Runs Go\nF3");
+    EXPECT_TRUE(tips.GetShortcutKeyString(ID_COMMENT, text));
+    EXPECT_EQ(text, "Ctrl+K,Ctrl+C");
+    EXPECT_FALSE(tips.GetShortcutKeyString(ID_NUDGE, text));
 }
 
 TEST_F(ShortcutTree, OneStrokeContainerShortcutsBecomeTheInPlaceAccelerators) {
