@@ -12,6 +12,15 @@ bool HasWindowCommand(HMENU popup) {
     return false;
 }
 
+std::vector<HWND> ChildFramesOf(HWND client) {
+    std::vector<HWND> frames;
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        // The title of a minimised frame is a sibling that the frame owns.
+        if (!GetWindow(child, GW_OWNER)) frames.push_back(child);
+    }
+    return frames;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd);
@@ -41,9 +50,11 @@ LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void CMDIFrameWnd::OnDestroy() {
-    // The children go first: they change the frame's menu as they leave.
-    ::DestroyWindow(m_hWndMDIClient);
-    m_hWndMDIClient = nullptr;
+    // The children go first and one by one: they change the frame's menu as they leave, and Wine reads freed
+    // memory when they die with their client.
+    for (const HWND child : ChildFramesOf(m_hWndMDIClient)) {
+        ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(child), 0);
+    }
     CFrameWnd::OnDestroy();
 }
 

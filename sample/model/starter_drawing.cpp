@@ -33,7 +33,7 @@ Drawing StarterDrawing() {
         // The mountains
         Filled(Triangle, {440, 210, 780, 380}, RGB(170, 145, 205)),
         Filled(Triangle, {200, 140, 600, 380}, kViolet),
-        Filled(Triangle, {350, 140, 450, 200}, kWhite),
+        Filled(Triangle, {349, 138, 451, 200}, kWhite),
         Filled(Triangle, {20, 220, 360, 380}, RGB(96, 78, 150)),
         // The shore and the lake
         Filled(Rectangle, {20, 380, 780, 540}, kBlue),
