@@ -57,4 +57,6 @@ foreach(folder ${folders})
 endforeach()
 
 # These tests start the sample as a process.
-add_dependencies(sample_tests zrvui_sample)
+if(TARGET sample_tests)
+    add_dependencies(sample_tests zrvui_sample)
+endif()
