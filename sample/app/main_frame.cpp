@@ -3,7 +3,7 @@
 #include "app/sketch_app.h"
 #include "app/window_placement.h"
 
-BEGIN_MESSAGE_MAP(MainFrame, CMDIFrameWnd)
+BEGIN_MESSAGE_MAP(MainFrame, WZorvaMDIFrameWnd)
     ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
@@ -24,7 +24,7 @@ void MainFrame::ShowAsLastTime(int showCommand) {
 BOOL MainFrame::DestroyWindow() {
     // A start that failed half way must not overwrite the user's workspace.
     if (m_workspaceLoaded) SaveWorkspace();
-    return CMDIFrameWnd::DestroyWindow();
+    return WZorvaMDIFrameWnd::DestroyWindow();
 }
 
 void MainFrame::GetMessageString(UINT id, CString& message) const {
@@ -32,11 +32,11 @@ void MainFrame::GetMessageString(UINT id, CString& message) const {
     if (command.IsValid()) {
         message = command.GetDescription();
     } else {
-        CMDIFrameWnd::GetMessageString(id, message);
+        WZorvaMDIFrameWnd::GetMessageString(id, message);
     }
 }
 
 void MainFrame::OnSysColorChange() {
     ZRVUI_OnSysColorChange();
-    CMDIFrameWnd::OnSysColorChange();
+    WZorvaMDIFrameWnd::OnSysColorChange();
 }

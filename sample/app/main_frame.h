@@ -1,9 +1,9 @@
 // The main window, which holds the drawings' windows and everything docked around them.
 #pragma once
 
-#include "framework/mdi.h"
+#include "zrvui/docking.h"
 
-class MainFrame : public CMDIFrameWnd {
+class MainFrame : public WZorvaMDIFrameWnd {
 public:
     // Gives the frame what the user left in it, while it is still hidden.
     void LoadWorkspace();

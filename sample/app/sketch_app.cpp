@@ -1,11 +1,11 @@
 // Starting and stopping. What belongs to the main frame is loaded and saved in main_frame.cpp.
 #include "app/sketch_app.h"
 
+#include "app/drawing_frame.h"
 #include "app/macro_category.h"
 #include "app/main_frame.h"
 #include "app/sketch_customize_mgr.h"
 #include "editor/sketch_view.h"
-#include "framework/doc_template.h"
 #include "res/resource.h"
 
 SketchApp::SketchApp(CommandLine commandLine)
@@ -53,7 +53,7 @@ void SketchApp::RegisterCommands() {
 
 void SketchApp::AddTemplates() {
     AddDocTemplate(std::make_unique<WZorvaMultiDocTemplate>(
-        IDR_DRAWING, RUNTIME_CLASS(SketchDocument), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(SketchView)));
+        IDR_DRAWING, RUNTIME_CLASS(SketchDocument), RUNTIME_CLASS(DrawingFrame), RUNTIME_CLASS(SketchView)));
 }
 
 bool SketchApp::CreateMainFrame() {

@@ -1,0 +1,3 @@
+#include "app/drawing_frame.h"
+
+IMPLEMENT_DYNCREATE(DrawingFrame, WZorvaMDIChildWnd);
