@@ -88,11 +88,13 @@ CBufferedDC::CBufferedDC(HDC target, const RECT& area)
       m_area(area),
       m_bitmap(CreateCompatibleBitmap(target, m_area.Width(), m_area.Height())),
       m_memory(m_bitmap, target) {
-    m_hDC = m_memory;
-    SetWindowOrgEx(m_hDC, m_area.left, m_area.top, nullptr);
+    // Without memory for a buffer, drawing that flickers is better than none.
+    m_hDC = m_bitmap && m_memory.m_hDC ? m_memory.m_hDC : target;
+    if (m_hDC != target) SetWindowOrgEx(m_hDC, m_area.left, m_area.top, nullptr);
 }
 
 CBufferedDC::~CBufferedDC() {
+    if (m_hDC == m_target) return;
     BitBlt(m_target, m_area.left, m_area.top, m_area.Width(), m_area.Height(), m_hDC, m_area.left, m_area.top,
            SRCCOPY);
 }
