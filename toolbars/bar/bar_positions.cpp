@@ -42,7 +42,7 @@ CRect PlaceInRow(const Row& row, size_t offset, bool horizontal) {
     LONG& start = horizontal ? rect.left : rect.top;
     LONG& end = horizontal ? rect.right : rect.bottom;
     start = afterLast ? end : start - 1;
-    end = start + 1;
+    end = INT_MAX;
     return rect;
 }
 

@@ -77,6 +77,23 @@ TEST_F(BarRecord, StoredSpacersKeepTheRestInStepAndDoNotDouble) {
     EXPECT_EQ(Probe().GetParentBar(), &bar);
 }
 
+TEST_F(BarRecord, ItemsOfAnEarlierVersionAreReadUnderTheirNewCommands) {
+    // Renumbered; replaced by another kind of item; withdrawn.
+    static constexpr CmdUpgradeMapEntry kMap[] = {
+        {51, kTestProbe, 0}, {52, 101, kTestProbe}, {53, 0, kTestProbe}};
+    m_customizeMgr.AddVersionInformation(kCurrentVersion, 0, 0, 0, 0, kMap, std::size(kMap));
+    AddDefaultBar(1, "Standard", {102});
+    Start();
+
+    Bytes bytes = StoredItem(53) + StoredItem(52) + StoredItem(51, 70);
+    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+    CArchive archive(&file, CArchive::load);
+    const ScopedValue version(WZorvaToolBar::m_unConfigVersion, kVersion500);
+    while (archive.BytesLeft() > 0) Bar(1).AddItem(kCurrentMode, archive);
+    EXPECT_THAT(CommandsOf(Bar(1)), ElementsAre(102, 101, kTestProbe));
+    EXPECT_EQ(Probe().GetRect(DockPosition::Top).Width(), 70);
+}
+
 TEST_F(BarRecord, AModeThatWasNotStoredComesFromTheDefaultsAlone) {
     Start();
     AddDefaultBar(9, "Properties", {101, kNextModeMarker, 102}, kBarPropertyBar);
