@@ -20,10 +20,12 @@ std::vector<ItemData> MakeItemTable() {
         {kTestCompanion, 0, ProbeItem::ConstructItem},
         {kUnhandledButton, 0, WZorvaToolBarButton::ConstructItem},
     };
+    // The preset icons are the only images that every test program has.
+    constexpr int kPresetRow = 22;
     constexpr int kImagesInRow = 10;
     for (UINT command = kFirstTestButton; command <= kLastTestButton; ++command) {
-        table.push_back(
-            {command, 0, WZorvaToolBarButton::ConstructItem, 0, static_cast<int>(command % kImagesInRow)});
+        table.push_back({command, 0, WZorvaToolBarButton::ConstructItem, kPresetRow,
+                         static_cast<int>(command % kImagesInRow)});
     }
     return table;
 }

@@ -92,13 +92,15 @@ TEST_F(BarLayout, AFloatingBarIsKeptWithinTheHeightOfTheScreen) {
 }
 
 TEST_F(BarLayout, PaintsTheGripperAndOnlyTheItemsInTheClipBox) {
-    AddDefaultBar(1, "Probes", {kTestProbe, kSecondTestProbe});
+    AddDefaultBar(1, "Probes", {kTestProbe, kSecondTestProbe, 110});
     Start();
     const CClientDC dc(&Bar(1));
     const int colors[] = {COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE,
                           COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW, COLOR_BTNFACE};
     int x = 5;
     for (const int color : colors) EXPECT_EQ(GetPixel(dc, x++, 17), GetSysColor(color)) << x;
+    const CPoint image = Bar(1).ScreenToClient(CenterOfItem(110));
+    EXPECT_NE(GetPixel(dc, image.x, image.y), GetSysColor(COLOR_BTNFACE));
 
     Probe(kTestProbe).draws = Probe(kSecondTestProbe).draws = 0;
     Probe(kSecondTestProbe).Invalidate(FALSE);
