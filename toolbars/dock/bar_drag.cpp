@@ -14,12 +14,13 @@
 namespace {
 
 // Lies unseen between the frame and the other applications, so that they do not get the pointer while the
-// dragged bar passes from one parent to the next.
+// dragged bar passes from one parent to the next. Where windows are buffered, one that never paints is black,
+// but a layered one that is given no image is not drawn at all.
 class DragShield : public CWnd {
 public:
     explicit DragShield(const CWnd& frame) {
-        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT, nullptr, "", WS_POPUP, GetVirtualScreenRect(),
-                      nullptr, 0)) {
+        if (!CreateEx(WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_LAYERED, nullptr, "", WS_POPUP,
+                      GetVirtualScreenRect(), nullptr, 0)) {
             return;
         }
         const HWND below = ::GetWindow(frame, GW_HWNDNEXT);
