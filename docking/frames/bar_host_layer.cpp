@@ -4,6 +4,7 @@
 #include "framework/exception.h"
 #include "framework/in_place_frame.h"
 #include "framework/mdi.h"
+#include "zrvui/core/menu_tip_plugin.h"
 #include "zrvui/docking/frame_layers.h"
 #include "zrvui/toolbars/dock_bar.h"
 #include "zrvui/toolbars/mini_frame.h"
@@ -67,6 +68,7 @@ WZorvaMiniFrameWnd* WBarHostLayer<Base>::CreateFloatingFrame(CControlBar* bar, D
 template <class Base>
 void WBarHostLayer<Base>::_AddPlugIns() {
     this->AddPlugIn(std::make_unique<WPopupOwnerFramePlugIn>());
+    this->AddPlugIn(std::make_unique<WMenuTipPlugin>());
 }
 
 template <class Base>

@@ -8,9 +8,18 @@ bool IsHeld(int key) {
     return GetAsyncKeyState(key) < 0;
 }
 
-BYTE ArrowForTab(bool inPopup, bool backwards) {
-    if (inPopup) return backwards ? VK_UP : VK_DOWN;
-    return backwards ? VK_LEFT : VK_RIGHT;
+template <BYTE Key>
+void CALLBACK PressOnTimer(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    keybd_event(Key, 0, 0, 0);
+}
+
+// The key is pressed once the hook has returned. Wine's menu loop calls the hook while it discards the Tab
+// that it has already looked at, and would discard a key pressed from the hook in its place.
+void PressArrowForTab(bool inPopup, bool backwards) {
+    const TIMERPROC previous = inPopup ? PressOnTimer<VK_UP> : PressOnTimer<VK_LEFT>;
+    const TIMERPROC next = inPopup ? PressOnTimer<VK_DOWN> : PressOnTimer<VK_RIGHT>;
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, backwards ? previous : next);
 }
 
 }  // namespace
@@ -73,7 +82,7 @@ LRESULT CALLBACK WMenuHookLayer<Base>::ZRVUI_MenuKBHookProc(int code, WPARAM key
     if (HIWORD(flags) & KF_UP) return 1;
 
     if (!IsHeld(VK_CONTROL)) {
-        keybd_event(ArrowForTab(m_unMenuItemID != 0 && m_bPopupDown, IsHeld(VK_SHIFT)), 0, 0, 0);
+        PressArrowForTab(m_unMenuItemID != 0 && m_bPopupDown, IsHeld(VK_SHIFT));
     } else if (m_hPopupDownHwnd) {
         ::SendMessage(m_hPopupDownHwnd, WM_CANCELMODE, 0, 0);
     }
