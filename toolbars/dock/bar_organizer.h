@@ -23,7 +23,7 @@ public:
 // Bars with the same top edge, from left to right. A row is never empty.
 using WBarRow = std::vector<WZorvaToolBar*>;
 
-class WDockLocation : public WBarLocation {
+class ZRVUI_INTERNAL WDockLocation : public WBarLocation {
 public:
     explicit WDockLocation(DockPosition side) : m_side(side) {}
 
@@ -42,7 +42,7 @@ private:
     std::vector<WBarRow> m_rows;  // From the top down.
 };
 
-class WFloatLocation : public WBarLocation {
+class ZRVUI_INTERNAL WFloatLocation : public WBarLocation {
 public:
     void AddBar(WZorvaToolBar* bar, bool /*useSaved*/) override { m_bars.push_back(bar); }
     void PlaceBars(CFrameWnd& frame) override;
@@ -52,7 +52,7 @@ private:
     WZorvaToolBarArray m_bars;
 };
 
-class WBarOrganizer {
+class ZRVUI_INTERNAL WBarOrganizer {
 public:
     void Initialize(CWnd* frame, WZorvaToolBarArray* bars);
     void PlaceSavedBars() { Arrange(true, &WBarLocation::PlaceBars); }
