@@ -68,7 +68,7 @@ WZorvaMiniFrameWnd* WBarHostLayer<Base>::CreateFloatingFrame(CControlBar* bar, D
 template <class Base>
 void WBarHostLayer<Base>::_AddPlugIns() {
     this->AddPlugIn(std::make_unique<WPopupOwnerFramePlugIn>());
-    this->AddPlugIn(std::make_unique<WMenuTipPlugin>());
+    this->AddPlugIn(std::make_unique<WMenuTipWithSCKeysPlugin>());
 }
 
 template <class Base>

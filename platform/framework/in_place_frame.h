@@ -29,7 +29,7 @@ class ZRVFW_API COleCntrFrameWnd : public CFrameWnd {
     DECLARE_DYNAMIC(COleCntrFrameWnd);
 
 public:
-    explicit COleCntrFrameWnd(COleIPFrameWnd* inPlaceFrame) : m_pInPlaceFrame(inPlaceFrame) {}
+    explicit COleCntrFrameWnd(COleIPFrameWnd* inPlaceFrame = nullptr) : m_pInPlaceFrame(inPlaceFrame) {}
     ~COleCntrFrameWnd() override;
 
     // Commands are the server's business.
