@@ -19,7 +19,9 @@ CommandLine ParseCommandLine(std::span<char* const> arguments) {
     CommandLine line = {DefaultWorkspaceFolder(), {}};
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const CString argument = arguments[index];
-        if (argument != "--workspace") {
+        if (argument == "--sdi") {
+            line.singleDocument = true;
+        } else if (argument != "--workspace") {
             line.files.push_back(argument);
         } else if (++index < arguments.size()) {
             line.workspaceFolder = arguments[index];

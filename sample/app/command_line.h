@@ -10,6 +10,7 @@ struct CommandLine {
     // A full path: the folder after --workspace, or else one in the user's application data.
     CString workspaceFolder;
     std::vector<CString> files;
+    bool singleDocument = false;
 };
 
 CommandLine ParseCommandLine(std::span<char* const> arguments);

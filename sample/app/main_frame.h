@@ -1,26 +1,27 @@
-// The main window, which holds the drawings' windows and everything docked around them.
+// The main window, in its multi-document and its single-document form. What stands in it is the workbench's.
 #pragma once
 
 #include "zrvui/docking.h"
 
-class MainFrame : public WZorvaMDIFrameWnd {
+template <class Base>
+class SketchFrame : public Base {
 public:
-    // Gives the frame what the user left in it, while it is still hidden.
-    void LoadWorkspace();
-    void ShowAsLastTime(int showCommand);
-
+    // Makes this the application's main window and loads the workbench into it.
+    BOOL LoadFrame(UINT resourceId, DWORD style = kDefaultFrameStyle, CWnd* parent = nullptr,
+                   CCreateContext* context = nullptr) override;
+    BOOL DestroyWindow() override;
     // Prompts come from the library, which knows both forms of command string and the dynamic commands.
     void GetMessageString(UINT id, CString& message) const override;
-    BOOL DestroyWindow() override;
 
-    DECLARE_MESSAGE_MAP();
-
-private:
-    // Runs while the frame and its bars still exist.
-    void SaveWorkspace();
-
+protected:
     void OnSysColorChange();
+};
 
-    bool m_workspaceLoaded = false;
-    bool m_maximized = false;
+class MainFrame : public SketchFrame<WZorvaMDIFrameWnd> {
+    DECLARE_MESSAGE_MAP();
+};
+
+class SingleFrame : public SketchFrame<WZorvaSDIFrameWnd> {
+    DECLARE_DYNCREATE(SingleFrame);
+    DECLARE_MESSAGE_MAP();
 };

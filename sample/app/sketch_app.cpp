@@ -1,4 +1,4 @@
-// Starting and stopping. What belongs to the main frame is loaded and saved in main_frame.cpp.
+// Starting and stopping. What belongs to the main frame is loaded and saved in workbench.cpp.
 #include "app/sketch_app.h"
 
 #include "app/drawing_frame.h"
@@ -17,17 +17,23 @@ BOOL SketchApp::InitInstance() {
     InitCommonControls();
     InitLibrary();
     RegisterCommands();
-    AddTemplates();
+    AddTemplate();
+    m_barCatalog.Register();
     if (!CreateMainFrame()) return FALSE;
     OpenFirstDocuments();
     // This needs the documents' menu on the frame.
     MacroCategory::PlaceInMenus(*m_customizeMgr);
-    static_cast<MainFrame*>(m_pMainWnd)->ShowAsLastTime(m_nCmdShow);
+    m_workbench.ShowAsLastTime(m_nCmdShow);
     return TRUE;
 }
 
 void SketchApp::ExitInstance() {
+    WZorvaToolBar::DestroyZorvaToolBars();
     m_customizeMgr.reset();
+}
+
+BOOL SketchApp::OnCmdMsg(RoutedMessage& message) {
+    return m_workbench.OnCmdMsg(message) || m_barCatalog.RouteCommand(message) || CWinApp::OnCmdMsg(message);
 }
 
 void SketchApp::InitLibrary() {
@@ -46,32 +52,40 @@ void SketchApp::RegisterCommands() {
     m_customizeMgr = std::make_unique<SketchCustomizeMgr>();
     m_customizeMgr->Initialize(IDR_MASTER_MENU);
     m_customizeMgr->RegisterMenus(IDR_DRAWING, IDR_CONTEXT_MENUS);
+    m_customizeMgr->AddMenuPlaceHolder(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST);
     m_customizeMgr->RegisterDynamicCmds(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST);
     m_customizeMgr->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
     m_customizeMgr->RegisterApplicationModes(IDS_MODE_NOTHING_SELECTED, IDS_MODE_DRAWING);
 }
 
-void SketchApp::AddTemplates() {
-    AddDocTemplate(std::make_unique<WZorvaMultiDocTemplate>(
-        IDR_DRAWING, RUNTIME_CLASS(SketchDocument), RUNTIME_CLASS(DrawingFrame), RUNTIME_CLASS(SketchView)));
+void SketchApp::AddTemplate() {
+    if (m_commandLine.singleDocument) {
+        AddDocTemplate(std::make_unique<WZorvaSingleDocTemplate>(IDR_DRAWING, RUNTIME_CLASS(SketchDocument),
+                                                                 RUNTIME_CLASS(SingleFrame),
+                                                                 RUNTIME_CLASS(SketchView)));
+    } else {
+        AddDocTemplate(std::make_unique<WZorvaMultiDocTemplate>(IDR_DRAWING, RUNTIME_CLASS(SketchDocument),
+                                                                RUNTIME_CLASS(DrawingFrame),
+                                                                RUNTIME_CLASS(SketchView)));
+    }
 }
 
 bool SketchApp::CreateMainFrame() {
-    auto* frame = new MainFrame;
-    m_pMainWnd = frame;
-    if (!frame->LoadFrame(IDR_MAINFRAME)) return false;
-    frame->LoadWorkspace();
-    return true;
+    // A single-document frame comes with its first document.
+    if (m_commandLine.singleDocument) return GetDocTemplates().front()->OpenDocumentFile(nullptr, FALSE);
+    return (new MainFrame)->LoadFrame(IDR_MAINFRAME);
 }
 
 void SketchApp::OpenFirstDocuments() {
-    for (const CString& file : m_commandLine.files) OpenDocumentFile(file);
-    if (!ActiveDocument()) {
-        OnFileNew();
+    bool opened = false;
+    for (const CString& file : m_commandLine.files) opened |= OpenDocumentFile(file) != nullptr;
+    if (!opened) {
+        if (!ActiveDocument()) OnFileNew();
         if (SketchDocument* welcome = ActiveDocument()) {
             welcome->SetTitle(LoadResourceString(IDS_STARTER_TITLE));
             welcome->Reset(StarterDrawing());
         }
     }
-    if (const SketchView* view = ActiveView()) view->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
+    const SketchView* view = ActiveView();
+    if (view && !m_commandLine.singleDocument) view->GetParentFrame()->ActivateFrame(SW_SHOWMAXIMIZED);
 }

@@ -5,6 +5,8 @@
 
 #include "app/command_line.h"
 #include "app/recent_files.h"
+#include "app/workbench.h"
+#include "bars/bar_catalog.h"
 #include "framework/app.h"
 #include "utilities/workspace_manager.h"
 #include "zrvui/core.h"
@@ -16,9 +18,11 @@ public:
     WWorkspaceManager& GetWorkspace() { return m_workspace; }
     WCustomizeMgr& GetCustomizeMgr() { return *m_customizeMgr; }
     RecentFiles& GetRecentFiles() { return m_recentFiles; }
+    Workbench& GetWorkbench() { return m_workbench; }
 
     BOOL InitInstance() override;
     void ExitInstance() override;
+    BOOL OnCmdMsg(RoutedMessage& message) override;
 
     DECLARE_MESSAGE_MAP();
 
@@ -26,7 +30,7 @@ private:
     // The steps of starting, in their order.
     void InitLibrary();
     void RegisterCommands();
-    void AddTemplates();
+    void AddTemplate();
     bool CreateMainFrame();
     void OpenFirstDocuments();
 
@@ -48,6 +52,8 @@ private:
     WWorkspaceManager m_workspace;
     RecentFiles m_recentFiles;
     std::unique_ptr<WCustomizeMgr> m_customizeMgr;
+    BarCatalog m_barCatalog;
+    Workbench m_workbench;
 };
 
 inline SketchApp& TheApp() {

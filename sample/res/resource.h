@@ -24,6 +24,8 @@
 #define IDS_MODE_TEXT_SELECTED 402
 #define IDS_MODE_DRAWING 403
 
+// Each topic in res/bars/ has ten numbers from 500 up for its bars and, for new commands, a hundred from 34000.
+
 // Commands. Workspaces store these numbers, and the code relies on the order within each group.
 #define ID_EDIT_DUPLICATE 33000
 #define ID_EDIT_TEXT 33001
@@ -34,6 +36,8 @@
 #define ID_VIEW_ZOOM_FIT 33103
 #define ID_VIEW_GRID 33104
 #define ID_VIEW_SNAP 33105
+#define ID_VIEW_BAR_FIRST 33150
+#define ID_VIEW_BAR_LAST 33199
 
 #define ID_TOOL_PICK 33200
 #define ID_TOOL_RECTANGLE 33201

@@ -1,0 +1,80 @@
+#include "app/workbench.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/sketch_app.h"
+#include "app/window_placement.h"
+#include "framework/menu.h"
+#include "res/resource.h"
+#include "zrvui/toolbars.h"
+
+namespace {
+
+struct ListedBar {
+    CString name;
+    UINT id;
+};
+
+// The bars of View > Toolbars, in the order of its commands.
+std::vector<ListedBar> ListedBars() {
+    constexpr std::size_t kMaxBars = ID_VIEW_BAR_LAST - ID_VIEW_BAR_FIRST + 1;
+    std::vector<ListedBar> listed;
+    const WZorvaToolBarArray* bars = WZorvaToolBar::GetToolBarArray();
+    if (!bars) return listed;
+    for (const WZorvaToolBar* bar : *bars) {
+        if (bar->IsNoUserShow() || listed.size() == kMaxBars) continue;
+        bar->GetBarName(listed.emplace_back("", bar->GetID()).name);
+    }
+    std::ranges::sort(listed, [](const auto& a, const auto& b) { return a.name.CompareNoCase(b.name) < 0; });
+    return listed;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
+    ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+END_MESSAGE_MAP()
+
+void Workbench::Load(CFrameWnd& frame) {
+    m_maximized = RestorePlacement(frame.m_hWnd, TheApp().GetWorkspace());
+    WZorvaToolBar::LoadZorvaToolBars(&frame);
+    m_frame = &frame;
+}
+
+void Workbench::Save() {
+    SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
+}
+
+void Workbench::Close() {
+    if (!m_frame) return;
+    Save();
+    WZorvaToolBar::DeleteZorvaToolBars(m_frame);
+    m_frame = nullptr;
+}
+
+void Workbench::ShowAsLastTime(int showCommand) {
+    const bool isUsual = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
+    m_frame->ShowWindow(isUsual && m_maximized ? SW_SHOWMAXIMIZED : showCommand);
+}
+
+void Workbench::OnShowBar(UINT id) {
+    const std::vector<ListedBar> bars = ListedBars();
+    if (id - ID_VIEW_BAR_FIRST >= bars.size()) return;
+    const UINT bar = bars[id - ID_VIEW_BAR_FIRST].id;
+    WZorvaToolBar::ShowZorvaToolBar(bar, !WZorvaToolBar::IsZorvaToolBarVisible(bar));
+}
+
+// The first item is a place holder, which becomes the first bar and is followed by the others.
+void Workbench::OnUpdateBarList(CCmdUI* ui) {
+    if (!ui->m_pMenu) return;
+    for (UINT id = ID_VIEW_BAR_FIRST + 1; id <= ID_VIEW_BAR_LAST; ++id)
+        DeleteMenu(*ui->m_pMenu, id, MF_BYCOMMAND);
+    for (UINT index = 0; const ListedBar& bar : ListedBars()) {
+        const UINT flags = MF_BYPOSITION | (WZorvaToolBar::IsZorvaToolBarVisible(bar.id) ? MF_CHECKED : 0);
+        const auto place = index == 0 ? ModifyMenu : InsertMenu;
+        place(*ui->m_pMenu, ui->m_nIndex + index, flags, ID_VIEW_BAR_FIRST + index, bar.name);
+        ++index;
+    }
+}
