@@ -74,14 +74,17 @@ void CDockBar::DockControlBar(CControlBar* bar, const RECT* rect) {
     const Watch<CFrameWnd> formerMiniFrame = bar->IsFloating() ? bar->GetDockingFrame() : nullptr;
     if (former != this) Adopt(*bar);
 
-    const CSize size = bar->CalcDynamicLayout(-1, bar->GetLayoutMode());
+    // Measuring makes a bar build its contents, which one that starts out hidden may never need.
+    const CRect given = rect ? CRect(*rect) : CRect(0, 0, 0, 0);
+    const bool measure = former || bar->IsVisible() || (!m_bFloating && given.IsRectEmpty());
+    const CSize size = measure ? bar->CalcDynamicLayout(-1, bar->GetLayoutMode()) : given.Size();
     CPoint corner(-kBarBorder, -kBarBorder);
     DockPlace place{.slot = m_arrBars.size(), .ownRow = true};
     if (rect) {
         // The rectangle may be a mere point, or reach to INT_MAX along the row.
-        const CRect wanted = AsHorizontal(CRect(*rect), horizontal);
+        const CRect wanted = AsHorizontal(given, horizontal);
         const int thickness = wanted.IsRectEmpty() ? AsHorizontal(size, horizontal).cy : wanted.Height();
-        corner = ScreenToClient(CPoint(rect->left, rect->top));
+        corner = ScreenToClient(given.TopLeft());
         place = FindDockPlace(MeasureSlots(horizontal),
                               AsHorizontal(corner, horizontal) + CSize(0, thickness / 2));
     }
