@@ -119,14 +119,17 @@ ConfigArchive OpenResourceConfigArchive(const ConfigFileType& type, UINT resourc
     return StartArchive(ConfigMode::Load, type, std::move(file));
 }
 
-ConfigArchive OpenFactoryConfigArchive(const ConfigFileType& type, int versionIndex) {
-    const WCustomizeMgr* manager = GetZrvUiData()->GetCustomizeMgr();
+UINT FindFactoryConfig(const ConfigFileType& type, int versionIndex) {
+    const WZrvUiData* data = GetZrvUiData();
+    const WCustomizeMgr* manager = data ? data->GetCustomizeMgr() : nullptr;
     UINT resourceId = 0;
-    if (!manager || !type.findFactoryDefault ||
-        !(manager->*type.findFactoryDefault)(versionIndex, resourceId)) {
-        return {};
-    }
-    return OpenResourceConfigArchive(type, resourceId);
+    if (manager && type.findFactoryDefault) (manager->*type.findFactoryDefault)(versionIndex, resourceId);
+    return resourceId;
+}
+
+ConfigArchive OpenFactoryConfigArchive(const ConfigFileType& type, int versionIndex) {
+    const UINT resourceId = FindFactoryConfig(type, versionIndex);
+    return resourceId ? OpenResourceConfigArchive(type, resourceId) : ConfigArchive();
 }
 
 ConfigArchive RequireKnownVersion(ConfigArchive archive) {

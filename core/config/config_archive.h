@@ -67,6 +67,9 @@ ZRVUI_INTERNAL ConfigArchive OpenConfigArchive(ConfigMode mode, const ConfigFile
 ZRVUI_INTERNAL ConfigArchive OpenConfigArchiveAt(ConfigMode mode, const ConfigFileType& type,
                                                  const char* path);
 
+// The resource that is registered for a version, or 0.
+UINT FindFactoryConfig(const ConfigFileType& type, int versionIndex);
+
 // For loading from an RT_ZRVUI_CONFIG resource: a given one, or the one registered for a version.
 ZRVUI_INTERNAL ConfigArchive OpenResourceConfigArchive(const ConfigFileType& type, UINT resourceId);
 ZRVUI_INTERNAL ConfigArchive OpenFactoryConfigArchive(const ConfigFileType& type, int versionIndex);

@@ -45,6 +45,7 @@ void Workbench::Load(CFrameWnd& frame) {
 
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
+    WZorvaToolBar::SaveZorvaToolBars(m_frame);
 }
 
 void Workbench::Close() {

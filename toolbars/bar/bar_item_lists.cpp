@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "framework/file.h"
 #include "toolbars/storage/stored_items.h"
 #include "zrvui/core/versions.h"
 #include "zrvui/toolbars/toolbar_manager.h"
@@ -53,11 +52,9 @@ WTBIArray& WZorvaToolBar::GetOrMakeItemArray(UINT mode) {
 }
 
 void WZorvaToolBar::ReadStoredItems() {
-    // Taken out first, so that a damaged block throws once and then gives way to the defaults.
-    std::vector<BYTE> block = std::exchange(m_storedItems, {});
-    CMemFile file(block.data(), static_cast<UINT>(block.size()));
-    CArchive archive(&file, CArchive::load);
-    AdoptItemLists(LoadItemLists(archive, GetToolBarManager(), IsInspector()));
+    // Only blocks of the current version are kept, though an older file may be open right now.
+    const ScopedValue version(m_unConfigVersion, kCurrentVersion);
+    AdoptItemLists(ParseItemBlock(std::exchange(m_storedItems, {}), GetToolBarManager(), m_style));
 }
 
 void WZorvaToolBar::AdoptItemLists(WTBIArrayMap lists) {

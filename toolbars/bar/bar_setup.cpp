@@ -19,6 +19,7 @@ WZorvaToolBarItem* WZorvaToolBar::m_pFlyoutButton = nullptr;
 WZorvaToolBarItem* WZorvaToolBar::m_pSelectedItem = nullptr;
 
 UINT WZorvaToolBar::m_unConfigVersion = kCurrentVersion;
+CSize WZorvaToolBar::m_csArchScreen(0, 0);
 UINT WZorvaToolBar::m_unSysStyle = kBarFlat | kBarSmallButtons | kBarImageOnly;
 DWORD WZorvaToolBar::m_dwHint = 0;
 int WZorvaToolBar::m_nDefaultBorder = 4;

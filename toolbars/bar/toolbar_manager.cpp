@@ -83,8 +83,7 @@ void WZorvaToolBarManager::AddDefaultToolBar(const char* name, UINT barId, const
 }
 
 WBarData* WZorvaToolBarManager::GetDefaultBarData(UINT barId) const {
-    const auto bar = std::ranges::find(m_defaultBars, barId, &WBarData::m_id);
-    return bar == m_defaultBars.end() ? nullptr : bar->get();
+    return FindBarData(m_defaultBars, barId);
 }
 
 const ItemData* WZorvaToolBarManager::FindItemData(UINT commandId) const {

@@ -1,5 +1,7 @@
 #include "zrvui/toolbars/bar_data.h"
 
+#include <algorithm>
+
 #include "toolbars/storage/stored_items.h"
 #include "zrvui/core/versions.h"
 
@@ -43,14 +45,19 @@ void WBarData::Load(CArchive& archive) {
     archive >> m_id >> m_name >> m_style >> m_visible >> m_itemSize >> m_floatWidth;
     m_place.previousPosition = static_cast<DockPosition>(archive.ReadValue<int>());
     archive >> m_place.dockBarId >> m_place.dockedRect >> m_place.floatPosition;
-    m_defaultIds.resize(archive.ReadCount<int>(sizeof(UINT)));
+    const int idCount = archive.ReadCount<int>(sizeof(UINT));
+    if (idCount > std::ssize(m_defaultIds)) ThrowDamaged(archive);
+    m_defaultIds.resize(idCount);
     for (UINT& id : m_defaultIds) archive >> id;
 
     for (int left = archive.ReadCount<int>(sizeof(UINT)); left > 0; --left) {
         const auto list = m_itemLists.find(archive.ReadValue<UINT>());
-        if (list == m_itemLists.end()) {
-            throw CArchiveException(CArchiveException::badClass, archive.GetFile()->GetFilePath());
-        }
+        if (list == m_itemLists.end()) ThrowDamaged(archive);
         LoadItemList(archive, m_manager, list->second);
     }
+}
+
+WBarData* FindBarData(const WBarDataArray& records, UINT barId) {
+    const auto record = std::ranges::find(records, barId, &WBarData::m_id);
+    return record == records.end() ? nullptr : record->get();
 }

@@ -2,41 +2,77 @@
 #include "zrvui/toolbars/toolbar.h"
 
 #include "toolbars/dock/bar_organizer.h"
+#include "toolbars/storage/bar_files.h"
+#include "toolbars/storage/bar_records.h"
 #include "zrvui/core/versions.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
-BOOL WZorvaToolBar::LoadZorvaToolBars(CFrameWnd* frame, CFrameWnd* owner) {
-    return m_pDefaultManager && LoadZorvaToolBars(*m_pDefaultManager, frame, owner);
+BOOL WZorvaToolBar::LoadZorvaToolBars(CFrameWnd* frame, CFrameWnd* owner, BOOL useFile, CFile* file) {
+    return m_pDefaultManager && LoadZorvaToolBars(*m_pDefaultManager, frame, owner, useFile, file);
 }
 
-BOOL WZorvaToolBar::LoadZorvaToolBars(WZorvaToolBarManager& manager, CFrameWnd* frame, CFrameWnd* owner) {
+BOOL WZorvaToolBar::LoadZorvaToolBars(WZorvaToolBarManager& manager, CFrameWnd* frame, CFrameWnd* owner,
+                                      BOOL useFile, CFile* file) {
     frame = dynamic_cast<CFrameWnd*>(FrameOrMain(frame));
     if (!frame) return FALSE;
-    BarInstanceData& record = m_ToolBarData[frame];
-    if (!record.manager) record.manager = &manager;
-    record.owner = owner ? owner : frame;
+    const auto enrollFrame = [&] {
+        BarInstanceData& record = m_ToolBarData[frame];
+        if (!record.manager) record.manager = &manager;
+        record.owner = owner ? owner : frame;
+    };
+    const auto createFrom = [&](const ConfigArchive& source) {
+        if (!HasReadableVersion(source)) return false;
+        enrollFrame();
+        return CreateStoredBars(frame, *source, source.GetVersionIndex());
+    };
 
-    for (const auto& definition : manager.GetDefaultBarDataArray()) CreateToolBar(frame, *definition);
+    const bool useResources = manager.UseCfgResources();
+    const UserBarFile user =
+        useFile ? OpenUserBarFile(kToolBarFile, manager, file, useResources) : UserBarFile();
+    if (!createFrom(user.toRead) &&
+        !(useResources && createFrom(OpenFactoryConfigArchive(kToolBarFile, kCurrentVersion)))) {
+        enrollFrame();
+        for (const auto& definition : manager.GetDefaultBarDataArray()) CreateToolBar(frame, *definition);
+    }
+    if (user.toMerge) MergeToolBars(frame, *user.toMerge, user.toMerge.GetVersionIndex());
 
     const ScopedValue organizing(m_bOrganizing, TRUE);
     WBarOrganizer organizer;
-    organizer.Initialize(frame, &record.bars);
+    organizer.Initialize(frame, GetToolBarArray(frame));
     organizer.PlaceSavedBars();
     manager.SetShutdownInProgress(FALSE);
     return TRUE;
 }
 
+bool WZorvaToolBar::CreateStoredBars(CFrameWnd* frame, CArchive& archive, int versionIndex) {
+    WZorvaToolBarManager& manager = *GetToolBarManager(frame);
+    const int border = manager.GetBorderSize();
+    const BOOL captions = manager.AreCaptionsOn();
+    const UINT systemStyle = m_unSysStyle;
+
+    const auto create = [frame](std::unique_ptr<WBarData> record) { CreateToolBar(frame, *record); };
+    if (ReadBarRecords(archive, versionIndex, frame, GlobalProperties::Apply, create)) return true;
+
+    // Nothing of a damaged file may show in the bars that take its place.
+    DeleteZorvaToolBars(frame);
+    manager.SetBorderSize(border);
+    manager.SetCaptionsOn(captions);
+    m_unSysStyle = systemStyle;
+    return false;
+}
+
 BOOL WZorvaToolBar::CreateToolBar(CFrameWnd* frame, WBarData& record) {
     WBarData* definition = GetDefaultBarData(frame, record.m_id);
     if (!definition && (record.m_style & kBarSystemDefined)) {
-        throw CArchiveException(CArchiveException::badClass, record.m_name);
+        throw CArchiveException(CArchiveException::badClass, "Bad Toolbar Specification");
     }
     WZorvaToolBar* bar = CreateDockableBar(frame, record.m_id, record.m_name, false);
     if (!bar) return FALSE;
     bar->TakeState(record);
 
-    // Records from before the item blocks bring their items ready made.
-    if (m_unConfigVersion < kVersion402) {
+    // Records of older files bring their items ready made. While a file from before the item blocks is read,
+    // no bar builds its own.
+    if (!record.m_itemLists.empty() || m_unConfigVersion < kVersion402) {
         bar->SetItems(bar->IsReadOnly() && definition ? *definition : record);
         bar->UpdateItemSizes();
     }

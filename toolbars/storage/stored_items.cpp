@@ -23,10 +23,11 @@ MappedCommand MapStoredCommand(UINT storedId) {
     return command;
 }
 
-UniqueItem ReadItem(CArchive& archive, WZorvaToolBarManager* manager) {
-    const MappedCommand command = MapStoredCommand(archive.ReadValue<UINT>());
+UniqueItem ReadItem(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager) {
+    const MappedCommand command = MapStoredCommand(storedId);
     UniqueItem item = WZorvaToolBar::ConstructItem(command.readAs ? command.readAs : command.id, manager);
-    if (!item) return nullptr;
+    // A record has no length, so nothing after that of an unknown command can be found.
+    if (!item) ThrowDamaged(archive);
     for (WZorvaToolBarItem* member : ItemPair(*item))
         member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
 
@@ -45,8 +46,17 @@ void StoreItemList(CArchive& archive, const WTBIArray& list) {
 
 }  // namespace
 
+void ThrowDamaged(const CArchive& archive) {
+    throw CArchiveException(CArchiveException::badClass, archive.GetFile()->GetFilePath());
+}
+
 WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list) {
-    UniqueItem item = ReadItem(archive, manager);
+    return LoadItemRecord(archive, archive.ReadValue<UINT>(), manager, list);
+}
+
+WZorvaToolBarItem* LoadItemRecord(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager,
+                                  WTBIArray& list) {
+    UniqueItem item = ReadItem(archive, storedId, manager);
     if (!item || (item->IsSpacer() && list.IsSpacerAt(list.GetSize() - 1))) return nullptr;
     return list.Add(std::move(item));
 }
@@ -56,13 +66,12 @@ void LoadItemList(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& l
         LoadStoredItem(archive, manager, list);
 }
 
-WTBIArrayMap LoadItemLists(CArchive& archive, WZorvaToolBarManager* manager, bool byMode) {
-    WTBIArrayMap lists;
+void LoadItemLists(CArchive& archive, WZorvaToolBarManager* manager, UINT barStyle, WTBIArrayMap& lists) {
+    const bool byMode = barStyle & kBarPropertyBar;
     for (int left = byMode ? archive.ReadCount<int>(sizeof(UINT)) : 1; left > 0; --left) {
         const UINT mode = byMode ? archive.ReadValue<UINT>() : 0;
         LoadItemList(archive, manager, lists[mode]);
     }
-    return lists;
 }
 
 void StoreItemLists(CArchive& archive, const WTBIArrayMap& lists) {
@@ -71,4 +80,30 @@ void StoreItemLists(CArchive& archive, const WTBIArrayMap& lists) {
         archive << mode;
         StoreItemList(archive, list);
     }
+}
+
+WTBIArrayMap ParseItemBlock(std::vector<BYTE> block, WZorvaToolBarManager* manager, UINT barStyle) {
+    CMemFile file(block.data(), static_cast<UINT>(block.size()));
+    CArchive archive(&file, CArchive::load);
+    WTBIArrayMap lists;
+    try {
+        LoadItemLists(archive, manager, barStyle, lists);
+    } catch (const CException&) {
+        if (barStyle & kBarSystemDefined) lists.clear();
+    }
+    return lists;
+}
+
+std::vector<BYTE> MakeItemBlock(const WTBIArrayMap& lists, UINT barStyle) {
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    if (barStyle & kBarPropertyBar) {
+        StoreItemLists(archive, lists);
+    } else if (!lists.empty()) {
+        StoreItemList(archive, lists.begin()->second);
+    }
+    // A bar without lists stores an item count, whatever its kind.
+    if (lists.empty()) archive << 0;
+    archive.Close();
+    return {file.GetBytes().begin(), file.GetBytes().end()};
 }

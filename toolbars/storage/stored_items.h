@@ -2,17 +2,29 @@
 // record and the companion's record. Records are read in the version WZorvaToolBar::m_unConfigVersion.
 #pragma once
 
+#include <vector>
+
 #include "framework/archive.h"
 #include "zrvui/toolbars/item_array.h"
 
 class WZorvaToolBarManager;
 
-// Reads one pair and appends it under the command that now stands for it. Null when its command is unknown
-// or was withdrawn, and for a spacer that would follow a spacer.
+[[noreturn]] void ThrowDamaged(const CArchive& archive);
+
+// Reads one pair and appends it under the command that now stands for it. Null when its command was
+// withdrawn, and for a spacer that would follow a spacer. A command that the item table lacks is damage.
 WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list);
+// The same for a caller that has read the command ID.
+WZorvaToolBarItem* LoadItemRecord(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager,
+                                  WTBIArray& list);
 void LoadItemList(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list);
 
-// All lists of a bar: a single one, or with `byMode` a count and then each mode's ID and list.
-WTBIArrayMap LoadItemLists(CArchive& archive, WZorvaToolBarManager* manager, bool byMode);
+// All lists of a bar: a single one, or for a property bar a count and then each mode's ID and list.
+void LoadItemLists(CArchive& archive, WZorvaToolBarManager* manager, UINT barStyle, WTBIArrayMap& lists);
 // Stores them by mode.
 void StoreItemLists(CArchive& archive, const WTBIArrayMap& lists);
+
+// A block is all lists of a bar as bytes. Of a damaged one, a user's bar keeps the items before the damage;
+// one of the host's bars gets no lists, and so its default items.
+WTBIArrayMap ParseItemBlock(std::vector<BYTE> block, WZorvaToolBarManager* manager, UINT barStyle);
+std::vector<BYTE> MakeItemBlock(const WTBIArrayMap& lists, UINT barStyle);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "framework/archive.h"
@@ -42,10 +43,13 @@ public:
     void ClearItemArrays() { m_itemLists.clear(); }
     // The manager whose item table makes the items that are read.
     void SetManager(WZorvaToolBarManager* manager) { m_manager = manager; }
+    WZorvaToolBarManager* GetManager() const { return m_manager; }
 
-    // Reads one stored item into the list of a mode. Null when the record yields no item.
+    // Reads one stored item into the list of a mode. Null when the record yields no item. Throws for a
+    // command that the item table lacks, because its record cannot be skipped.
     WZorvaToolBarItem* LoadItem(UINT mode, CArchive& archive);
-    // Loading accepts only the modes that the record already has a list for.
+    // Loading accepts only the modes that the record already has a list for, and no more default IDs than
+    // it already holds.
     void Serialize(CArchive& archive) override;
 
     UINT m_id = 0;
@@ -67,3 +71,8 @@ private:
 
     WZorvaToolBarManager* m_manager = nullptr;
 };
+
+using WBarDataArray = std::vector<std::unique_ptr<WBarData>>;
+
+// The first record with the ID, or null.
+ZRVUI_API WBarData* FindBarData(const WBarDataArray& records, UINT barId);

@@ -90,14 +90,46 @@ public:
     static void AddDefaultZorvaToolBar(const char* name, UINT barId, const UINT* itemIds, int count,
                                        BOOL visible, BOOL readOnly, DockPosition side, const POINT* position,
                                        int floatWidth);
-    // Creates a frame's bars. Their commands go to `owner`, or to the frame itself when that is null.
-    static BOOL LoadZorvaToolBars(CFrameWnd* frame, CFrameWnd* owner = nullptr);
-    static BOOL LoadZorvaToolBars(WZorvaToolBarManager& manager, CFrameWnd* frame,
-                                  CFrameWnd* owner = nullptr);
+    // Creates a frame's bars from the user's file, the host's factory image or the default layout: the first
+    // that can be read. Their commands go to `owner`, or to the frame itself when that is null. A null `file`
+    // is the one in the workspace.
+    static BOOL LoadZorvaToolBars(CFrameWnd* frame, CFrameWnd* owner = nullptr, BOOL useFile = TRUE,
+                                  CFile* file = nullptr);
+    static BOOL LoadZorvaToolBars(WZorvaToolBarManager& manager, CFrameWnd* frame, CFrameWnd* owner = nullptr,
+                                  BOOL useFile = TRUE, CFile* file = nullptr);
+    // Writes nothing, and succeeds, unless the frame's manager is marked changed.
+    static BOOL SaveZorvaToolBars(CWnd* frame = nullptr, CFile* file = nullptr);
     static BOOL CreateToolBar(CFrameWnd* frame, WBarData& record);
     static void DeleteZorvaToolBars(CWnd* frame = nullptr);
     // Deletes the bars of every frame, and the default manager.
     static void DestroyZorvaToolBars();
+
+    // ---- The configuration file, piece by piece --------------------------------------------------------
+
+    static int GetBarVgrUIVersion(int number);
+    static int GetBarModuleVersion(int index);
+    static BOOL IsBarMajorVersion(int number);
+
+    // Opens the file past its header and makes its version the current one, until EndBarStorage is given the
+    // archive. That answers FALSE when a stored file could not be completed.
+    static CArchive* StartBarStorage(BOOL load, CWnd* frame, CFile* file);
+    static BOOL EndBarStorage(CArchive* archive);
+
+    // These read the form of the current version index, and throw where the file is damaged.
+    static void LoadGlobalProperties(CArchive& archive, BOOL skip, CWnd* frame);
+    static void LoadBar(CArchive& archive, WBarData& record);
+    static void LoadBarState(CArchive& archive, WBarData& record);
+    static void LoadBarItems(CArchive& archive, WBarData& record);
+
+    // Carries over to the frame's bars whatever sets an older file apart from its version's factory image.
+    static BOOL MergeToolBars(CFrameWnd* frame, CArchive& olderFile, int versionIndex);
+    // Uses up the items of `userBar`.
+    static BOOL MergeBar(CFrameWnd* frame, const WBarDataArray& olderDefaults, WBarData& userBar);
+    // The records of a factory image, as far as they can be read.
+    static BOOL GetResourceBarData(CFrameWnd* frame, WBarDataArray& records, UINT resourceId);
+    static BOOL FreeResourceBarData(WBarDataArray& records);
+    // One bar's record from the factory image of a version, which must be in the current form.
+    static BOOL GetResourceBarData(UINT barId, int versionIndex, WBarData& record);
 
     // ---- The bars of a frame ---------------------------------------------------------------------------
 
@@ -289,7 +321,7 @@ public:
     // These add to the current list, at an index that is clamped to it. The second adds a copy.
     WZorvaToolBarItem* AddItem(int index, UINT commandId, BOOL create);
     WZorvaToolBarItem* AddItem(int index, WZorvaToolBarItem* source, BOOL create);
-    // Reads one stored item into the list of a mode.
+    // Reads one stored item into the list of a mode, as WBarData::LoadItem does.
     WZorvaToolBarItem* AddItem(UINT mode, CArchive& archive);
     // Replaces the items with the record's lists, which it takes over, or else with its default IDs.
     void SetItems(WBarData& record);
@@ -439,6 +471,8 @@ public:
 
     // The version index of the item records being read or written.
     static UINT m_unConfigVersion;
+    // The size of the screen on which the file that was read last had been saved.
+    static CSize m_csArchScreen;
 
 protected:
     friend class WDockLocation;
@@ -594,7 +628,12 @@ private:
     static WZorvaToolBar* CreateUserBar(CWnd* frame, UINT barId, const char* name, CSize cell, bool visible);
     static CSize GetFirstBarCell(CWnd* frame, CSize fallback);
 
+    // Leaves the frame without bars, and answers false, when the body is damaged.
+    static bool CreateStoredBars(CFrameWnd* frame, CArchive& archive, int versionIndex);
     void TakeState(WBarData& record);
+    void StoreState(CArchive& archive);
+    void StoreItems(CArchive& archive);
+    void MergeItems(const WBarData* olderDefault, WBarData& userBar);
     void PlaceUserBar(DockPosition position, CPoint screenPoint);
     void SetCaption(const char* text);
     void SetButtonTextStyle(UINT style);

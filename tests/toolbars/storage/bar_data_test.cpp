@@ -1,26 +1,11 @@
 #include "framework/file.h"
-#include "support/bytes.h"
 #include "support/toolbar_fixture.h"
+#include "tests/toolbars/storage/stored_bytes.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-Bytes Ints(std::initializer_list<int> values) {
-    Bytes bytes;
-    for (const int value : values) bytes = bytes + Int32(value);
-    return bytes;
-}
-
-// What every item stores: a reserved word and its two sizes.
-Bytes PlainRecord(int width = 24) {
-    return Ints({0, 0, 0, width, 22, 0, 0, 24, 22});
-}
-
-Bytes StoredItem(UINT command, int width = 24) {
-    return Int32(command) + PlainRecord(width);
-}
 
 class BarRecord : public ToolBarTest {
 protected:
@@ -50,9 +35,13 @@ TEST_F(BarRecord, IsReadAndWrittenInItsStoredForm) {
                         Ints({1, 4, 2}) + StoredItem(kTestProbe, 70) + StoredItem(kTestPair) +
                         PlainRecord(40);
     WBarData record;
+    record.m_defaultIds.resize(2);
     EXPECT_THROW(Load(record, bytes), CArchiveException) << "the record has no list for the stored mode";
-
     record.m_itemLists[4];
+    record.m_defaultIds.resize(1);
+    EXPECT_THROW(Load(record, bytes), CArchiveException) << "the record has no room for the default IDs";
+
+    record.m_defaultIds.resize(2);
     Load(record, bytes);
     EXPECT_EQ(record.m_itemSize, CSize(32, 30));
     EXPECT_EQ(record.m_place.previousPosition, DockPosition::Bottom);
@@ -102,16 +91,6 @@ TEST_F(BarRecord, AModeThatWasNotStoredComesFromTheDefaultsAlone) {
     ASSERT_NE(bar.GetItemArray(kModeC), nullptr);
     EXPECT_THAT(CommandsOf(bar, kModeC), IsEmpty());
     EXPECT_THAT(CommandsOf(bar), ElementsAre(kTestProbe));
-}
-
-TEST_F(BarRecord, DamagedItemsThrowOnceAndGiveWayToTheDefaults) {
-    Start();
-    AddDefaultBar(9, "Standard", {101});
-    WZorvaToolBar& bar = CreateStoredBar(9, 0, Int32(2) + StoredItem(kTestProbe) + Int32(kTestProbe));
-    EXPECT_THROW(bar.GetItemArray(), CArchiveException);
-    EXPECT_THAT(CommandsOf(bar), ElementsAre(101));
-
-    EXPECT_THROW(CreateStoredBar(10, kBarSystemDefined, {}), CArchiveException) << "unknown to the defaults";
 }
 
 TEST_F(BarRecord, AnOldRecordHandsOverItsItemsUnlessItIsReadOnly) {

@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDR_BARS_CURRENT 2600
+#define IDR_BARS_300 2601
+#define IDR_BARS_500 2602
+#define IDR_BARS_DAMAGED 2603
