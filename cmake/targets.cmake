@@ -53,6 +53,24 @@ function(zrvui_add_resources target)
     target_sources(${target} PRIVATE ${stem}.obj)
 endfunction()
 
+# Makes NAME.inc, the body of a factory image for the target's resource scripts to include, from the MAIN and
+# CONTEXT menus in each of the SCRIPTS.
+function(zrvui_add_menu_images target)
+    cmake_parse_arguments(arg "" "MAIN;CONTEXT" SCRIPTS ${ARGN})
+    set(stem ${PROJECT_BINARY_DIR}/resources/${target})
+    set(converter ${PROJECT_SOURCE_DIR}/cmake/menu_image.awk)
+    foreach(script ${arg_SCRIPTS})
+        cmake_path(GET script STEM name)
+        set(image ${stem}/art/${name}.inc)
+        add_custom_command(OUTPUT ${image}
+            COMMAND env LC_ALL=C awk -v main=${arg_MAIN} -v context=${arg_CONTEXT} -v output=${image}
+                -f ${converter} ${PROJECT_SOURCE_DIR}/${script}
+            DEPENDS ${converter} ${script}
+            VERBATIM)
+        add_custom_command(OUTPUT ${stem}.obj APPEND DEPENDS ${image})
+    endforeach()
+endfunction()
+
 # Gives a target its sources and settings:
 #   FOLDERS           its sources and resources
 #   RESOURCES         further folders, of which it takes only the resources

@@ -9,10 +9,6 @@ namespace {
 // Configuration files hold this name, so it is not translated.
 constexpr const char* kCategoryName = "Macros";
 
-// As in menus.rc, without their mnemonics.
-constexpr const char* kMainPopup = "Macros";
-constexpr const char* kContextPopup = "Shape";
-
 }  // namespace
 
 bool CanRunMacro(const char* name) {
@@ -27,14 +23,6 @@ void RunMacro(const char* name) {
 }
 
 IMPLEMENT_DYNCREATE(MacroCategory, WCategory);
-
-void MacroCategory::PlaceInMenus(WCustomizeMgr& manager) {
-    for (const Macro& macro : AllMacros()) {
-        if (GetZrvUiData()->GetIDManager()->GetAllocatedID(kCategoryName, macro.name) != 0) continue;
-        manager.AddZorvaMenuItem(kMainPopup, kCategoryName, macro.name, FALSE);
-        manager.AddZorvaMenuItem(kContextPopup, kCategoryName, macro.name, TRUE);
-    }
-}
 
 const char* MacroCategory::GetName() {
     return kCategoryName;

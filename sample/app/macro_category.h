@@ -10,9 +10,6 @@ class MacroCategory : public WCategory {
     DECLARE_DYNCREATE(MacroCategory);
 
 public:
-    // Adds the macros that have no place yet to the main menu and to the context menu of shapes.
-    static void PlaceInMenus(WCustomizeMgr& manager);
-
     const char* GetName() override;
     int GetCmdCount() override;
     POSITION GetFirstCmd() override;

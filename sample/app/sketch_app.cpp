@@ -4,7 +4,9 @@
 #include "app/drawing_frame.h"
 #include "app/macro_category.h"
 #include "app/main_frame.h"
+#include "app/shortcuts.h"
 #include "app/sketch_customize_mgr.h"
+#include "app/versions.h"
 #include "editor/sketch_view.h"
 #include "res/resource.h"
 
@@ -18,11 +20,10 @@ BOOL SketchApp::InitInstance() {
     InitLibrary();
     RegisterCommands();
     AddTemplate();
+    RegisterShortcuts(*m_customizeMgr);
     m_barCatalog.Register();
     if (!CreateMainFrame()) return FALSE;
     OpenFirstDocuments();
-    // This needs the documents' menu on the frame.
-    MacroCategory::PlaceInMenus(*m_customizeMgr);
     m_workbench.ShowAsLastTime(m_nCmdShow);
     return TRUE;
 }
@@ -30,6 +31,10 @@ BOOL SketchApp::InitInstance() {
 void SketchApp::ExitInstance() {
     WZorvaToolBar::DestroyZorvaToolBars();
     m_customizeMgr.reset();
+}
+
+BOOL SketchApp::PreTranslateMessage(MSG* message) {
+    return TranslateShortcuts(*m_customizeMgr, *message) || CWinApp::PreTranslateMessage(message);
 }
 
 BOOL SketchApp::OnCmdMsg(RoutedMessage& message) {
@@ -41,7 +46,7 @@ void SketchApp::InitLibrary() {
     m_workspace.MakeProfilePath("sketchui.ini", iniFile);
     ZRVUIInit({.uiIniFile = iniFile,
                .configFolder = m_commandLine.workspaceFolder,
-               .configPrefix = "sketch",
+               .configPrefix = m_commandLine.singleDocument ? "single" : "sketch",
                .applicationId = "Zorva Sketch",
                .versionText = "1.0",
                .masterMenu = IDR_MASTER_MENU,
@@ -51,6 +56,8 @@ void SketchApp::InitLibrary() {
 void SketchApp::RegisterCommands() {
     m_customizeMgr = std::make_unique<SketchCustomizeMgr>();
     m_customizeMgr->Initialize(IDR_MASTER_MENU);
+    RegisterVersions(*m_customizeMgr,
+                     m_commandLine.singleDocument ? IDR_FACTORY_SINGLE_MENUS : IDR_FACTORY_MENUS);
     m_customizeMgr->RegisterMenus(IDR_DRAWING, IDR_CONTEXT_MENUS);
     m_customizeMgr->AddMenuPlaceHolder(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST);
     m_customizeMgr->RegisterDynamicCmds(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST);

@@ -22,6 +22,7 @@ public:
 
     BOOL InitInstance() override;
     void ExitInstance() override;
+    BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(RoutedMessage& message) override;
 
     DECLARE_MESSAGE_MAP();

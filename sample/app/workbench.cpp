@@ -40,12 +40,16 @@ END_MESSAGE_MAP()
 void Workbench::Load(CFrameWnd& frame) {
     m_maximized = RestorePlacement(frame.m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::LoadZorvaToolBars(&frame);
+    LoadZorvaMenus();
     m_frame = &frame;
 }
 
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
+    TheApp().GetCustomizeMgr().SaveShortcutKeys();
+    // This comes last, because it gives back the IDs of dynamic commands.
+    SaveZorvaMenus();
 }
 
 void Workbench::Close() {

@@ -63,7 +63,8 @@ SketchView* ActiveView() {
 
 BOOL SketchView::PreCreateWindow(CREATESTRUCT& create) {
     create.style |= WS_HSCROLL | WS_VSCROLL;
-    create.dwExStyle &= ~WS_EX_CLIENTEDGE;
+    // A child frame lies inside such an edge already.
+    if (GetWindowLong(create.hwndParent, GWL_EXSTYLE) & WS_EX_MDICHILD) create.dwExStyle &= ~WS_EX_CLIENTEDGE;
     return CView::PreCreateWindow(create);
 }
 

@@ -9,6 +9,15 @@
 #define IDR_MASTER_MENU 130
 #define IDR_CONTEXT_MENUS 131
 
+// Key tables. A table's ID is also that of its name.
+#define IDR_MAIN_KEYS 140
+#define IDR_SELECTION_KEYS 141
+
+// Factory images
+#define IDR_FACTORY_MENUS 150
+#define IDR_FACTORY_SINGLE_MENUS 151
+#define IDR_FACTORY_MENUS_500 152
+
 // Dialogs and their controls
 #define IDD_ABOUT 200
 #define IDD_TEXT 201

@@ -1,12 +1,32 @@
 // Runs the sample host as a user would: as a process of its own.
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/handle.h"
 #include "sample/res/resource.h"
+#include "support/bytes.h"
 #include "support/temp_folder.h"
 #include "support/ui_test.h"
+#include "zrvui/core/resources.h"
 
 namespace {
+
+Bytes FactoryImage(UINT id) {
+    const HMODULE sample = LoadLibraryEx("zrvui_sample.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const HRSRC found = FindResource(sample, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ZRVUI_CONFIG));
+    const auto* first = static_cast<const BYTE*>(LockResource(LoadResource(sample, found)));
+    Bytes image(first, first + SizeofResource(sample, found));
+    FreeLibrary(sample);
+    return image;
+}
+
+Bytes MenuRecord(const char* text, UINT id) {
+    return Int16(11) + Counted(text) + Int32(id);
+}
+
+bool Holds(const Bytes& file, const Bytes& part) {
+    return !std::ranges::search(file, part).empty();
+}
 
 class Sample : public CheckedTest {
 protected:
@@ -15,8 +35,9 @@ protected:
     }
 
     // Answers whether the main window came up.
-    bool Start() {
-        CString command = FormatText(R"(zrvui_sample.exe --workspace "%s")", m_folder.PathOf("workspace"));
+    bool Start(const char* options = "") {
+        CString command =
+            FormatText(R"(zrvui_sample.exe %s --workspace "%s")", options, m_folder.PathOf("workspace"));
         STARTUPINFO startup = {.cb = sizeof startup};
         PROCESS_INFORMATION started{};
         if (!CreateProcess(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -26,6 +47,7 @@ protected:
         CloseHandle(started.hThread);
         return PumpUntil([this] {
             m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
+            if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
             return IsWindowVisible(m_window);
         });
     }
@@ -45,6 +67,8 @@ protected:
         return place;
     }
 
+    CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
+
     TempFolder m_folder;
     UniqueKernelHandle m_process;
     HWND m_window = nullptr;
@@ -59,6 +83,35 @@ TEST_F(Sample, StartsEndsCleanlyAndKeepsItsWorkspace) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(Place(), CRect(40, 30, 740, 530));
     EXPECT_EQ(Exit(), 0U);
+}
+
+// This holds the build's converter to the library's own writer.
+TEST_F(Sample, SavesUntouchedMenusExactlyAsTheirFactoryImage) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(ReadFileBytes(WorkspaceFile("sketchmenu.cfg")), FactoryImage(IDR_FACTORY_MENUS));
+
+    ASSERT_TRUE(Start("--sdi"));
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(ReadFileBytes(WorkspaceFile("singlemenu.cfg")), FactoryImage(IDR_FACTORY_SINGLE_MENUS));
+}
+
+TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
+    Bytes old = FactoryImage(IDR_FACTORY_MENUS_500);
+    const Bytes added = MenuRecord("Closer", 32900);
+    const auto exitItem = std::ranges::search(old, MenuRecord("E&xit", ID_APP_EXIT));
+    old.insert(exitItem.begin(), added.begin(), added.end());
+    std::filesystem::create_directory(m_folder.PathOf("workspace").Str());
+    WriteFileBytes(WorkspaceFile("sketchmenu.cfg"), old);
+
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchmenu.cfg"));
+        EXPECT_TRUE(Holds(saved, MenuRecord("Closer", ID_VIEW_ZOOM_IN)));
+        EXPECT_TRUE(Holds(saved, MenuRecord("&Grid", ID_VIEW_GRID)));
+        EXPECT_FALSE(Holds(saved, Counted("&Refresh")));
+    }
 }
 
 }  // namespace
