@@ -17,3 +17,4 @@
 #include "zrvui/toolbars/toolbar.h"
 #include "zrvui/toolbars/toolbar_item.h"
 #include "zrvui/toolbars/toolbar_manager.h"
+#include "zrvui/toolbars/window_item.h"
