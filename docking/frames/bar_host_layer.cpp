@@ -7,6 +7,7 @@
 #include "zrvui/core/menu_tip_plugin.h"
 #include "zrvui/docking/frame_layers.h"
 #include "zrvui/toolbars/dock_bar.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/mini_frame.h"
 #include "zrvui/toolbars/toolbar.h"
 
@@ -50,7 +51,8 @@ void WBarHostLayer<Base>::FloatBar(CControlBar* bar, CPoint point, DWORD style) 
 
     WZorvaMiniFrameWnd* frame = CreateFloatingFrame(bar, style);
     MoveIntoFrame(*bar, *frame);
-    frame->SetWindowPos(HWND_TOP, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    const HWND place = frame->GetExStyle() & WS_EX_TOPMOST ? HWND_TOPMOST : HWND_TOP;
+    frame->SetWindowPos(place, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     if constexpr (std::is_same_v<Base, CMDIFrameWnd>) {
         if (bar == WZorvaToolBar::GetFlyoutBar()) frame->MakeModal(TRUE);
     }

@@ -3,6 +3,7 @@
 
 #include "controls/settings.h"
 #include "framework/thread.h"
+#include "zrvui/toolbars/flyout_button.h"
 
 namespace {
 
@@ -64,10 +65,7 @@ void WZorvaToolBar::OnLButtonUp(UINT flags, CPoint point) {
     WZorvaToolBarItem* item = MouseTarget(point);
     if ((flags & MK_RBUTTON) || !IsEnabled(item)) return;
 
-    // A click closes a flyout bar, so this object may not outlive the call.
-    CFrameWnd* frame = m_frame;
-    const HWND owner = GetOwnerWindow();
-    if (item->OnTBLButtonUp(flags, point) && GetToolBarWithFocus(frame)) ::SetFocus(owner);
+    if (item->OnTBLButtonUp(flags, point) && GetToolBarWithFocus(m_frame)) ::SetFocus(GetOwnerWindow());
 }
 
 void WZorvaToolBar::OnLButtonDblClk(UINT flags, CPoint point) {
@@ -133,7 +131,7 @@ void WZorvaToolBar::OnCaptureChanged(CWnd* newWindow) {
     CControlBar::OnCaptureChanged(newWindow);
 }
 
-BOOL WZorvaToolBar::SetFlyoutTimer(WZorvaToolBarItem* button) {
+BOOL WZorvaToolBar::SetFlyoutTimer(WZorvaTimedFlyoutButton* button) {
     if (!button || !SetTimer(kFlyoutTimer, kFlyoutDelay)) return FALSE;
     m_input.timedFlyout = button;
     return TRUE;
@@ -144,7 +142,12 @@ BOOL WZorvaToolBar::KillFlyoutTimer() {
 }
 
 void WZorvaToolBar::OnTimer(UINT_PTR timer) {
-    if (timer == kFlyoutTimer) KillFlyoutTimer();
+    if (timer == kFlyoutTimer) {
+        WZorvaTimedFlyoutButton* button = m_input.timedFlyout;
+        KillFlyoutTimer();
+        if (!button) return;
+        button->DisplayFlyout();
+    }
     CControlBar::OnTimer(timer);
 }
 

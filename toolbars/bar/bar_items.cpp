@@ -5,6 +5,7 @@
 #include "framework/file.h"
 #include "toolbars/storage/stored_items.h"
 #include "zrvui/core/versions.h"
+#include "zrvui/toolbars/flyout_button.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {
@@ -69,6 +70,7 @@ void WZorvaToolBar::DestroyItem(WZorvaToolBarItem* item) {
     for (WZorvaToolBarItem* member : ItemPair(*item)) {
         if (member == m_pSelectedItem) SelectItem(nullptr, FALSE);
         if (member == m_pFlyoutButton) m_pFlyoutButton = nullptr;
+        CloseFlyoutOf(*member);
         if (WZorvaToolBar* bar = member->GetParentBar()) bar->ForgetItem(member);
         Discard(*member);
         member->DestroyItem();

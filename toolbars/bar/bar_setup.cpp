@@ -7,6 +7,7 @@
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/core/versions.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
@@ -14,8 +15,8 @@ std::unordered_map<CWnd*, BarInstanceData> WZorvaToolBar::m_ToolBarData;
 std::unique_ptr<WZorvaToolBarManager> WZorvaToolBar::m_pDefaultManager;
 WZorvaToolBar* WZorvaToolBar::m_pStatusBar = nullptr;
 WZorvaToolBar* WZorvaToolBar::m_pDialogToolBar = nullptr;
-WZorvaToolBar* WZorvaToolBar::m_pFlyout = nullptr;
-WZorvaToolBarItem* WZorvaToolBar::m_pFlyoutButton = nullptr;
+WFlyoutBar* WZorvaToolBar::m_pFlyout = nullptr;
+WZorvaFlyoutButton* WZorvaToolBar::m_pFlyoutButton = nullptr;
 WZorvaToolBarItem* WZorvaToolBar::m_pSelectedItem = nullptr;
 
 UINT WZorvaToolBar::m_unConfigVersion = kCurrentVersion;
@@ -102,6 +103,7 @@ void WZorvaToolBar::DeleteZorvaToolBars(CWnd* frame) {
     const BarInstanceData* record = FindInstanceData(frame);
     if (!record) return;
     if (record->manager) record->manager->SetShutdownInProgress(TRUE);
+    if (m_pFlyout && m_pFlyout->GetTopLevelFrame() == frame) m_pFlyout->DestroyWindow();
     // Each bar leaves the list as its window ends.
     for (size_t left = record->bars.size(); left > 0 && !record->bars.empty(); --left) {
         record->bars.front()->DestroyWindow();

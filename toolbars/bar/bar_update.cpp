@@ -5,6 +5,7 @@
 
 #include "framework/thread.h"
 #include "zrvui/core/settings.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
@@ -25,7 +26,8 @@ void UpdateAndRepaint(WZorvaToolBar* bar, CFrameWnd* target) {
 
 void WZorvaToolBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) {
     FollowMode();
-    if (m_bIdleUpdateOn && !IsTypingInItem()) UpdateItems(target, disableIfNoHandler);
+    if (!m_bIdleUpdateOn || IsTypingInItem() || dynamic_cast<WFlyoutBuddyBar*>(m_pFlyout)) return;
+    UpdateItems(target, disableIfNoHandler);
 }
 
 bool WZorvaToolBar::IsTypingInItem() {

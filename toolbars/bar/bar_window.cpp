@@ -5,6 +5,7 @@
 #include "controls/settings.h"
 #include "toolbars/upcalls.h"
 #include "utilities/platform_info.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 IMPLEMENT_DYNAMIC(WZorvaToolBar, CControlBar);
@@ -55,7 +56,7 @@ BOOL WZorvaToolBar::Create(CWnd* frame, UINT barId, DWORD windowStyle, UINT wind
     if (!m_frame || !CreateBarWindow(frame, windowStyle, windowId)) return FALSE;
 
     SetID(barId);
-    RegisterBar(this);
+    if (!dynamic_cast<WFlyoutBar*>(this)) RegisterBar(this);
     SetOwner(GetToolBarOwner(frame));
     return TRUE;
 }

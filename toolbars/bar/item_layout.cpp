@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kGripperSize = 8;
 constexpr int kSpacerWidth = 6;
 constexpr int kVerticalSpacerHeight = 4;
 constexpr int kDividerHeight = 6;

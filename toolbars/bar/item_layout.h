@@ -8,6 +8,8 @@
 #include "zrvui/api.h"
 #include "zrvui/toolbars/toolbar_item.h"
 
+constexpr int kGripperSize = 8;
+
 struct LayoutItem {
     CSize size;  // Not used for a spacer.
     bool spacer = false;

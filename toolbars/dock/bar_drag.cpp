@@ -9,6 +9,7 @@
 #include "toolbars/dock/drag_geometry.h"
 #include "toolbars/upcalls.h"
 #include "utilities/screens.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {
@@ -58,6 +59,7 @@ void WZorvaToolBar::StartDrag(CPoint screenPoint) {
     m_drag.vertical = {place.TopLeft(), m_dock.verticalSize};
     m_drag.floating = {place.TopLeft(), floatSize};
     m_drag.target = CanDock();
+    if (m_drag.wholeWindow && IsOpenFlyout()) return m_pFlyout->TearOff(screenPoint);
 
     Move(screenPoint);
     Track();

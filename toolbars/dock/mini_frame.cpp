@@ -1,9 +1,11 @@
 #include "zrvui/toolbars/mini_frame.h"
 
+#include "controls/dismiss_plug_in.h"
 #include "framework/app.h"
 #include "framework/module.h"
 #include "toolbars/dock/drag_geometry.h"
 #include "toolbars/dock/frame_resize.h"
+#include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/toolbar.h"
 
@@ -11,6 +13,12 @@ namespace {
 
 constexpr DWORD kFlyoutStyle = WS_POPUP | MFS_MOVEFRAME | MFS_4THICKFRAME | MFS_SYNCACTIVE;
 constexpr DWORD kToolBarStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | MFS_BLOCKSYSMENU | MFS_SYNCACTIVE;
+
+// With Alt the user picks up an item, which may be meant for the flyout.
+void DismissFlyout() {
+    const bool pickingUp = GetKeyState(VK_MENU) < 0 && GetKeyState(VK_LBUTTON) < 0;
+    if (!pickingUp) WZorvaToolBar::DeleteFlyout();
+}
 
 }  // namespace
 
@@ -29,15 +37,17 @@ WZorvaMiniFrameWnd::WZorvaMiniFrameWnd() {
 }
 
 BOOL WZorvaMiniFrameWnd::Create(CWnd* parent, DWORD barStyle, CControlBar* bar) {
-    const bool flyout = bar && bar == WZorvaToolBar::GetFlyoutBar();
+    const auto* flyout = dynamic_cast<WFlyoutBar*>(bar);
     DWORD style = flyout ? kFlyoutStyle : kToolBarStyle;
     if (!flyout && WZorvaToolBar::AreCaptionsOn(parent)) style |= WS_CAPTION;
     if (!parent->IsWindowEnabled()) style |= WS_DISABLED;
 
-    if (!CreateFrame(parent, barStyle, style, WS_EX_TOOLWINDOW, CS_DBLCLKS | (flyout ? CS_SAVEBITS : 0))) {
+    const DWORD exStyle = WS_EX_TOOLWINDOW | (flyout && flyout->CreateWithTopMostFrame() ? WS_EX_TOPMOST : 0);
+    if (!CreateFrame(parent, barStyle, style, exStyle, CS_DBLCLKS | (flyout ? CS_SAVEBITS : 0))) {
         return FALSE;
     }
     TrimSystemMenu();
+    if (flyout) AddPlugIn(std::make_unique<WDismissPlugIn>(DismissFlyout));
     return TRUE;
 }
 
@@ -89,7 +99,11 @@ void WZorvaMiniFrameWnd::OnClose() {
     CMiniDockFrameWnd::OnClose();
     if (!bar) return;
 
-    bar->Show(FALSE, FALSE);
+    if (bar == WZorvaToolBar::GetFlyoutBar()) {
+        WZorvaToolBar::DeleteFlyout();
+    } else {
+        bar->Show(FALSE, FALSE);
+    }
     if (WZorvaToolBar::InCustomizeMode() && AfxGetApp()) AfxGetApp()->OnIdle(0);
 }
 

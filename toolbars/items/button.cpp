@@ -144,6 +144,7 @@ void WZorvaToolBarButton::OnTBButtonClicked() {
 void WZorvaToolBarButton::ClickAndRaise() {
     if (m_pressed) OnTBButtonClicked();
     SetPushState(FALSE);
+    CloseParentFlyout();
 }
 
 BOOL WZorvaToolBarButton::OnTBLButtonDown(UINT /*flags*/, CPoint /*point*/) {

@@ -184,6 +184,7 @@ CRect WZorvaToolBarButton::GetImageArea(const CRect& rect) const {
 void WZorvaToolBarButton::DrawFace(CDC& dc, const CRect& rect, UINT state, UINT layout) {
     WTBBitmapManager* bitmaps = GetParentBar()->GetBitmapManager();
     if (!bitmaps) return;
+    if (!IsButtonTextShown()) return DrawImageFace(dc, rect, state, layout);
 
     int row = 0;
     int column = 0;
@@ -195,14 +196,26 @@ void WZorvaToolBarButton::DrawFace(CDC& dc, const CRect& rect, UINT state, UINT 
     if (IsOnImageAndTextBar() && !m_textOnly && !m_imageOnly) {
         bitmaps->DrawButton(dc, rect, GetImageArea(rect), row, column, custom, sizeof(ButtonImage),
                             GetButtonText(), state, layout, own, exact);
-    } else if (IsButtonTextShown()) {
+    } else {
         bitmaps->DrawButton(dc, rect, CRect(), 0, 0, nullptr, 0, GetButtonText(), state,
                             layout | kLayoutTextOnly, own, exact);
-    } else if (custom) {
-        bitmaps->DrawCustomizedButton(dc, rect, custom, sizeof(ButtonImage), state, layout);
-    } else {
-        bitmaps->DrawButton(dc, rect, row, column, state, layout, own, exact);
     }
+}
+
+void WZorvaToolBarButton::DrawImageFace(CDC& dc, const CRect& rect, UINT state, UINT layout) {
+    WTBBitmapManager* bitmaps = GetParentBar()->GetBitmapManager();
+    if (!bitmaps) return;
+    if (m_customImage) {
+        bitmaps->DrawCustomizedButton(dc, rect, m_customImage->data(), sizeof(ButtonImage), state, layout);
+        return;
+    }
+
+    int row = 0;
+    int column = 0;
+    GetBitmapIndex(row, column);
+    BOOL exact = FALSE;
+    const HBITMAP own = GetButtonBitmapHelper(layout, exact);
+    bitmaps->DrawButton(dc, rect, row, column, state, layout, own, exact);
 }
 
 void WZorvaToolBarButton::DrawTextButton(CDC* dc, CRect* rect, UINT state) {

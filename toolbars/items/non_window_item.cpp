@@ -1,7 +1,7 @@
 #include "zrvui/toolbars/non_window_item.h"
 
 #include "controls/state_bitmap.h"
-#include "zrvui/toolbars/toolbar.h"
+#include "zrvui/toolbars/flyout_bar.h"
 
 WZorvaToolBarNonWindowItem::WZorvaToolBarNonWindowItem() {
     m_horzRect = m_vertRect = CRect(CPoint(), kSmallButtonSize);
@@ -65,6 +65,10 @@ bool WZorvaToolBarNonWindowItem::HasItemCapture() const {
 
 bool WZorvaToolBarNonWindowItem::WasCaptureTaken() const {
     return GetCapture() != GetParentBar()->GetSafeHwnd();
+}
+
+void WZorvaToolBarNonWindowItem::CloseParentFlyout() const {
+    if (GetParentBar() == WZorvaToolBar::GetFlyoutBar()) WZorvaToolBar::DeleteFlyout();
 }
 
 UINT WZorvaToolBarNonWindowItem::GetBarLook() const {

@@ -14,6 +14,8 @@ public:
     BarKey(const CString& name) : m_key(static_cast<const char*>(name)) {}
 
     bool IsID(UINT id) const { return std::holds_alternative<UINT>(m_key) && std::get<UINT>(m_key) == id; }
+    // 0 for a name.
+    UINT GetID() const { return std::holds_alternative<UINT>(m_key) ? std::get<UINT>(m_key) : 0; }
     // Null for an ID.
     const char* GetName() const {
         return std::holds_alternative<UINT>(m_key) ? nullptr : std::get<const char*>(m_key);

@@ -77,6 +77,9 @@ protected:
     void DrawButton(CDC* dc, CRect& rect);
     // DrawButton with the drawing words given, for kinds that draw a part of the frame themselves.
     void DrawFace(CDC& dc, const CRect& rect, UINT state, UINT layout);
+    // The same with the image alone, whatever the text mode.
+    void DrawImageFace(CDC& dc, const CRect& rect, UINT state, UINT layout);
+    bool Contains(CPoint point);
 
     bool m_pressed = false;
     int m_checkState = BST_UNCHECKED;
@@ -88,7 +91,6 @@ protected:
 
 private:
     bool IsOnImageAndTextBar() const;
-    bool Contains(CPoint point);
     bool HasOwnBitmap();
     CRect GetImageArea(const CRect& rect) const;
     void OnTextChanged();

@@ -31,6 +31,8 @@ protected:
     bool HasItemCapture() const;
     // For OnReleaseCapture: the mouse was taken from the bar, rather than given back by the item.
     bool WasCaptureTaken() const;
+    // After a choice: closes the bar if it is a flyout. The item may be gone when this returns.
+    void CloseParentFlyout() const;
     // The state-bitmap bit for the bar's look: dim, flat, or none for raised buttons.
     UINT GetBarLook() const;
 

@@ -23,8 +23,11 @@
 #include "zrvui/toolbars/item_array.h"
 #include "zrvui/toolbars/toolbar_item.h"
 
+class WFlyoutBar;
 class WIDManager;
 class WTBBitmapManager;
+class WZorvaFlyoutButton;
+class WZorvaTimedFlyoutButton;
 class WZorvaToolBar;
 class WZorvaToolBarManager;
 struct FlyoutData;
@@ -51,6 +54,11 @@ constexpr UINT kUpdateOrientation = 0x4;
 constexpr UINT kUpdateCommandStates = 0x8;  // Gives the application an idle pass.
 constexpr UINT kUpdateFrameLayout = 0x10;   // Also fits a floating bar to the height of the screen.
 constexpr UINT kUpdateAll = UINT_MAX;
+
+// How LaunchFlyout opens a flyout.
+constexpr UINT kFlyoutVertical = 0x1;     // As from a vertical bar.
+constexpr UINT kFlyoutPianoEffect = 0x2;  // The mouse button that is held slides over it at once.
+constexpr UINT kFlyoutAutoDestroy = 0x4;  // It closes after use, and lies above all windows until then.
 
 // The two pairs of edges of a bar. A gripper lies along the first edge of its pair.
 constexpr int kEdgeLeftRight = 0;
@@ -145,8 +153,6 @@ public:
     static WZorvaToolBar* GetStatusBar() { return m_pStatusBar; }
     static void SetStatusBar(WZorvaToolBar* bar) { m_pStatusBar = bar; }
     static WZorvaToolBar* GetCustDialogBar() { return m_pDialogToolBar; }
-    static WZorvaToolBar* GetFlyoutBar() { return m_pFlyout; }
-    static WZorvaToolBarItem* GetFlyoutButton() { return m_pFlyoutButton; }
 
     // Passes the message that the frame is handling to all of its items, and lays the bars out again.
     static void BroadcastSystemMessage(CWnd* frame = nullptr);
@@ -255,6 +261,23 @@ public:
     static int ToolBarFromItem(UINT commandId, int& mode, CWnd* frame = nullptr);
     // The screen rectangle of the first visible item with the command.
     static BOOL GetItemRect(UINT commandId, CRect& rect, CWnd* frame = nullptr);
+
+    // ---- Flyouts ---------------------------------------------------------------------------------------
+
+    static WFlyoutBar* GetFlyoutBar() { return m_pFlyout; }
+    static WZorvaFlyoutButton* GetFlyoutButton() { return m_pFlyoutButton; }
+    // Opens a bar of the flyout table as a flyout. With the piano effect it returns when the slide has ended.
+    static BOOL LaunchFlyout(BarKey key, CPoint screenPoint, UINT flags, CWnd* frame = nullptr);
+    static BOOL LaunchFlyout(BarKey key, CPoint screenPoint, BOOL vertical, BOOL pianoEffect, CWnd* frame);
+    // Closes the open flyout, whichever it is. FALSE for one that closes by itself, which stays open.
+    static BOOL DestroyFlyout(BarKey key, CWnd* frame = nullptr);
+    // Closes the open flyout if it is one that closes by itself.
+    static void DeleteFlyout();
+    // Opens a flyout in place of any other. It shows the items of the toolbar that the flyout table names for
+    // the button's command or, if the main frame has no such bar, the given ones.
+    WFlyoutBar* CreateFlyout(WZorvaFlyoutButton* button, CPoint screenPoint, UINT flyoutButtonId,
+                             BOOL horizontalHost, BOOL oneRowStyle, BOOL topMost, int itemWidth,
+                             int itemHeight, const CString& name, const UINT* ids, int count);
 
     // ---- One bar ---------------------------------------------------------------------------------------
 
@@ -411,7 +434,7 @@ public:
     void SetMenuItemCapture(WZorvaToolBarItem* item) { m_input.menu = item; }
     void ReleaseMenuItemCapture() { m_input.menu = nullptr; }
 
-    BOOL SetFlyoutTimer(WZorvaToolBarItem* button);
+    BOOL SetFlyoutTimer(WZorvaTimedFlyoutButton* button);
     BOOL KillFlyoutTimer();
     BOOL IsPianoEffectOn() const { return m_pianoEffectOn; }
     void SetPianoEffect(BOOL on) { m_pianoEffectOn = on; }
@@ -500,7 +523,7 @@ protected:
     // Creates the window alone, for bars that are in no frame's list.
     BOOL CreateBarWindow(CWnd* parent, DWORD windowStyle, UINT windowId);
     bool HasStyle(UINT bits) const { return (m_style & bits) != 0; }
-    bool IsOpenFlyout() const { return this == m_pFlyout; }
+    bool IsOpenFlyout() const;
     bool ContainsFocus() const;
     // Tells the owner of an item that the user put on the bar or is taking off it.
     void NotifyItemChange(AppNotification code, WZorvaToolBarItem& item);
@@ -586,8 +609,8 @@ protected:
     static std::unique_ptr<WZorvaToolBarManager> m_pDefaultManager;
     static WZorvaToolBar* m_pStatusBar;
     static WZorvaToolBar* m_pDialogToolBar;
-    static WZorvaToolBar* m_pFlyout;
-    static WZorvaToolBarItem* m_pFlyoutButton;
+    static WFlyoutBar* m_pFlyout;
+    static WZorvaFlyoutButton* m_pFlyoutButton;
     static WZorvaToolBarItem* m_pSelectedItem;
 
     static UINT m_unSysStyle;
@@ -616,7 +639,7 @@ private:
         WZorvaToolBarItem* hot = nullptr;
         WZorvaToolBarItem* focus = nullptr;
         WZorvaToolBarItem* menu = nullptr;
-        WZorvaToolBarItem* timedFlyout = nullptr;  // Waits for the flyout timer, which runs while it is set.
+        WZorvaTimedFlyoutButton* timedFlyout = nullptr;  // The flyout timer runs while it is set.
         bool pointerInside = false;
     };
 
@@ -627,6 +650,10 @@ private:
     static WZorvaToolBar* CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible);
     static WZorvaToolBar* CreateUserBar(CWnd* frame, UINT barId, const char* name, CSize cell, bool visible);
     static CSize GetFirstBarCell(CWnd* frame, CSize fallback);
+
+    static void CloseAnyFlyout();
+    // For an item that is being destroyed.
+    static void CloseFlyoutOf(WZorvaToolBarItem& item);
 
     // Leaves the frame without bars, and answers false, when the body is damaged.
     static bool CreateStoredBars(CFrameWnd* frame, CArchive& archive, int versionIndex);

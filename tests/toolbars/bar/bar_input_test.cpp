@@ -121,7 +121,6 @@ TEST_F(BarInput, MenuMessagesReachTheItemWhoseMenuIsOpen) {
 }
 
 TEST_F(BarInput, ADestroyedItemIsForgottenEverywhere) {
-    constexpr UINT_PTR kFlyoutTimer = 913;
     StartWithProbes();
     WZorvaToolBar& bar = Bar(1);
     ProbeItem* item = &Probe();
@@ -130,7 +129,6 @@ TEST_F(BarInput, ADestroyedItemIsForgottenEverywhere) {
     bar.SetPrvTrackItem(item);
     bar.SetMenuItemCapture(item);
     WZorvaToolBar::SelectItem(item, FALSE);
-    ASSERT_TRUE(bar.SetFlyoutTimer(item));
 
     bar.RemoveItem(item);
     EXPECT_EQ(bar.GetItemCapture(), nullptr);
@@ -139,7 +137,6 @@ TEST_F(BarInput, ADestroyedItemIsForgottenEverywhere) {
     EXPECT_EQ(bar.GetPrvTrackItem(), nullptr);
     EXPECT_EQ(WZorvaToolBar::GetSelectedItem(), nullptr);
     EXPECT_EQ(bar.SendMessage(WM_MENUCHAR, 'x'), 0);
-    EXPECT_FALSE(bar.KillTimer(kFlyoutTimer)) << "the timer was still running";
 }
 
 }  // namespace
