@@ -75,7 +75,7 @@ void AddBars(BarCatalog& catalog) {
                      ID_VIEW_GRID, ID_VIEW_SNAP},
                     DockedAt(0, 100)});
     catalog.AddBar({IDW_TOOLS_BAR,
-                    kBarVisible | kBarSideLeft,
+                    kBarSideLeft,
                     {ID_TOOL_PICK, kGap, ID_TOOL_RECTANGLE, ID_TOOL_ELLIPSE, ID_TOOL_TRIANGLE, ID_TOOL_STAR,
                      ID_TOOL_LINE, kGap, ID_TOOL_TEXT}});
     catalog.AddBar({IDW_ARRANGE_BAR,
