@@ -2,13 +2,16 @@
 
 #include "framework/dc.h"
 
-CDragOutline::CDragOutline()
+CLockedScreenDC::CLockedScreenDC()
     : m_dc(GetDCEx(GetDesktopWindow(), nullptr,
                    DCX_WINDOW | DCX_CACHE | (m_lock.IsHeld() ? DCX_LOCKWINDOWUPDATE : 0))) {}
 
+CLockedScreenDC::~CLockedScreenDC() {
+    ReleaseDC(GetDesktopWindow(), m_dc);
+}
+
 CDragOutline::~CDragOutline() {
     Invert();
-    ReleaseDC(GetDesktopWindow(), m_dc);
 }
 
 void CDragOutline::Show(const CRect& rect, Look look) {

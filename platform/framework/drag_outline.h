@@ -18,6 +18,19 @@ private:
     const bool m_held = LockWindowUpdate(GetDesktopWindow());
 };
 
+// Draws anywhere on the screen, which stays locked for as long as it lives.
+class ZRVFW_API CLockedScreenDC : NonCopyable {
+public:
+    CLockedScreenDC();
+    ~CLockedScreenDC();
+
+    operator HDC() const { return m_dc; }
+
+private:
+    const ScopedScreenLock m_lock;
+    const HDC m_dc;
+};
+
 // Keeps the screen locked, since the outline is drawn by inverting it, and takes the outline away when it
 // dies.
 class ZRVFW_API CDragOutline : NonCopyable {
@@ -27,7 +40,6 @@ public:
         Frame,  // A halftone band as thick as a sizing border.
     };
 
-    CDragOutline();
     ~CDragOutline();
 
     // Moves the outline to a screen rectangle. An empty one hides it.
@@ -36,8 +48,7 @@ public:
 private:
     void Invert() const;
 
-    const ScopedScreenLock m_lock;
-    const HDC m_dc;
+    const CLockedScreenDC m_dc;
     CRect m_rect;
     Look m_look = Look::Thin;
 };

@@ -41,6 +41,7 @@ void WZorvaToolBar::ForgetItem(const WZorvaToolBarItem* item) {
     if (m_input.menu == item) m_input.menu = nullptr;
     if (m_input.focus == item) SetFocusItem(nullptr);
     if (m_input.timedFlyout == item) KillFlyoutTimer();
+    if (m_resize.item == item) CancelItemResize();
     if (m_input.capture == item) {
         m_input.capture = nullptr;
         if (::GetCapture() == m_hWnd) ::ReleaseCapture();
@@ -56,7 +57,11 @@ void WZorvaToolBar::OnLButtonDown(UINT flags, CPoint point) {
     WZorvaToolBarItem* item = MouseTarget(point);
     if (IsFreeArea(item)) {
         if (m_pDockBar) StartDrag(ClientToScreen(point));
-    } else if (!item->InCustomizeMode() && IsEnabled(item)) {
+    } else if (item->InCustomizeMode()) {
+        DragBegin(point);
+    } else if (UsePianoEffect()) {
+        StartPianoEffect(flags, point);
+    } else if (IsEnabled(item)) {
         item->OnTBLButtonDown(flags, point);
     }
 }
@@ -80,7 +85,12 @@ void WZorvaToolBar::OnLButtonDblClk(UINT flags, CPoint point) {
 void WZorvaToolBar::OnRButtonDown(UINT flags, CPoint point) {
     WZorvaToolBarItem* item = MouseTarget(point);
     if ((flags & MK_LBUTTON) || IsFreeArea(item)) return;
-    if (!item->InCustomizeMode() && IsEnabled(item)) item->OnTBRButtonDown(flags, point);
+    if (item->InCustomizeMode()) {
+        // The wait for a drag has taken the release, from which the context menu follows.
+        if (!DragBegin(point)) SendMessage(WM_RBUTTONUP, flags, MAKELPARAM(point.x, point.y));
+    } else if (IsEnabled(item)) {
+        item->OnTBRButtonDown(flags, point);
+    }
 }
 
 void WZorvaToolBar::OnRButtonUp(UINT flags, CPoint point) {
@@ -127,6 +137,10 @@ void WZorvaToolBar::OnCaptureChanged(CWnd* newWindow) {
         ReleaseItemCapture();
         SetHotItem(nullptr);
         if (CWnd* main = AfxGetMainWnd(); main && ::GetFocus() == m_hWnd) main->SetFocus();
+        if (IsPianoEffectOn()) {
+            CancelPianoEffect();
+            DeleteFlyout();
+        }
     }
     CControlBar::OnCaptureChanged(newWindow);
 }

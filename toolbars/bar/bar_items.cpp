@@ -97,7 +97,10 @@ WZorvaToolBarItem* WZorvaToolBar::AddItem(int index, UINT commandId, BOOL create
 }
 
 WZorvaToolBarItem* WZorvaToolBar::AddItem(int index, WZorvaToolBarItem* source, BOOL create) {
-    return source ? InsertIntoCurrentList(index, CopyPair(ItemPair(*source), m_frame), create) : nullptr;
+    if (!source) return nullptr;
+    WZorvaToolBarItem* copy = InsertIntoCurrentList(index, CopyPair(ItemPair(*source), m_frame), create);
+    if (copy) ChangeShownToolBar([&](WZorvaToolBar& bar) { bar.AddItem(index, source, create); });
+    return copy;
 }
 
 WZorvaToolBarItem* WZorvaToolBar::AddItem(UINT mode, CArchive& archive) {
@@ -112,17 +115,6 @@ WZorvaToolBarItem* WZorvaToolBar::InsertIntoCurrentList(int index, UniqueItem it
     WZorvaToolBarItem* added = GetOrMakeItemArray(kCurrentMode).InsertAt(index, std::move(item));
     if (create) CreateToolBarItem(added);
     return added;
-}
-
-void WZorvaToolBar::RemoveItem(WZorvaToolBarItem* item, UINT mode) {
-    WTBIArray* list = GetItemArray(mode);
-    const int index = list ? list->IndexOf(item) : -1;
-    if (index < 0) return;
-
-    if (list->IsSpacerAt(index - 1) && list->IsSpacerAt(index + 1)) list->RemoveAt(index + 1);
-    list->RemoveAt(index);
-    while (list->IsSpacerAt(0)) list->RemoveAt(0);
-    while (list->IsSpacerAt(list->GetSize() - 1)) list->RemoveAt(list->GetSize() - 1);
 }
 
 void WZorvaToolBar::NotifyItemChange(AppNotification code, WZorvaToolBarItem& item) {

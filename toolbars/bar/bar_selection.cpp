@@ -1,4 +1,4 @@
-// The item that is selected while the user customises the bars.
+// Customise mode, and the item that is selected in it.
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {
@@ -12,6 +12,11 @@ void Redraw(WZorvaToolBarItem* item) {
 }
 
 }  // namespace
+
+void WZorvaToolBar::SetCustomizeMode(BOOL on) {
+    m_bCust = on;
+    if (!on) DeleteFlyout();
+}
 
 void WZorvaToolBar::SelectItem(WZorvaToolBarItem* item, BOOL redraw) {
     if (item == m_pSelectedItem || (item && item->IsSpacer())) return;

@@ -13,6 +13,7 @@ IMPLEMENT_DYNAMIC(WZorvaToolBar, CControlBar);
 BEGIN_MESSAGE_MAP(WZorvaToolBar, CControlBar)
     ON_WM_DESTROY()
     ON_WM_ERASEBKGND()
+    ON_WM_SHOWWINDOW()
     ON_WM_WINDOWPOSCHANGING()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_TIMER()
@@ -31,6 +32,7 @@ BEGIN_MESSAGE_MAP(WZorvaToolBar, CControlBar)
     ON_WM_MOUSEMOVE()
     ON_MESSAGE(kMsgMouseEnter, OnPointerEntered)
     ON_MESSAGE(kMsgMouseLeave, OnPointerLeft)
+    ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_CAPTURECHANGED()
     ON_WM_CHAR()
@@ -91,6 +93,7 @@ BOOL WZorvaToolBar::DeleteBar() {
 
 void WZorvaToolBar::OnDestroy() {
     DeleteItems(TRUE);
+    RevokeDropTarget();
     CControlBar::OnDestroy();
 }
 
@@ -147,9 +150,15 @@ void WZorvaToolBar::Show(BOOL show, BOOL delay) {
     NotifyApp(GetOwnerWindow(), AppNotification::BarShown, &info);
 }
 
+void WZorvaToolBar::OnShowWindow(BOOL show, UINT status) {
+    CControlBar::OnShowWindow(show, status);
+    if (show) RegisterDropTarget(this);
+}
+
 void WZorvaToolBar::OnWindowPosChanging(WINDOWPOS* position) {
     CControlBar::OnWindowPosChanging(position);
     if (!(position->flags & SWP_SHOWWINDOW)) return;
+    RegisterDropTarget(this);
     // A hidden bar follows neither its side nor the commands' states.
     UpdateOrientation(IsHorizontal());
     OnUpdateCmdUI(GetToolBarOwner(m_frame), TRUE);

@@ -31,6 +31,18 @@ BOOL WFlyoutBar::PreTranslateMessage(MSG* message) {
     return WZorvaToolBar::PreTranslateMessage(message) || !m_hWnd;
 }
 
+void WFlyoutBar::StartPianoEffect(UINT flags, CPoint point) {
+    const auto hold = m_self;
+    WZorvaToolBar::StartPianoEffect(flags, point);
+}
+
+BOOL WFlyoutBar::TrackPianoEffect() {
+    const auto hold = m_self;
+    SetDelayDelete(TRUE);
+    const ScopeExit endDelay([this] { SetDelayDelete(FALSE); });
+    return WZorvaToolBar::TrackPianoEffect();
+}
+
 BOOL WFlyoutBar::Track() {
     const auto hold = m_self;
     SetDelayDelete(TRUE);
@@ -95,7 +107,14 @@ LRESULT WFlyoutBar::OnAnyKeyDown(WPARAM, LPARAM) {
 }
 
 void WFlyoutBar::OnLButtonDown(UINT flags, CPoint point) {
-    WZorvaToolBar::OnLButtonDown(flags, point);
+    WZorvaToolBarItem* item = MouseTarget(point);
+    WZorvaToolBar* host = m_pFlyoutButton ? m_pFlyoutButton->GetParentBar() : nullptr;
+    if (item && !item->IsSpacer() && !item->InCustomizeMode() && host && host->UsePianoEffect()) {
+        // The slide can then go back to the bar that the flyout came from.
+        host->StartPianoEffect(flags, host->ScreenToClient(ClientToScreen(point)));
+    } else {
+        WZorvaToolBar::OnLButtonDown(flags, point);
+    }
 }
 
 void WFlyoutBar::EndDrag() {

@@ -33,6 +33,20 @@ CPoint KeepOnScreen(const CRect& rect, bool fromVertical, int buttonSide) {
     return corner;
 }
 
+// The MK_ flags that a mouse message would carry now.
+UINT GetMouseKeys() {
+    constexpr std::pair<int, UINT> kKeys[] = {{VK_CONTROL, MK_CONTROL},
+                                              {VK_SHIFT, MK_SHIFT},
+                                              {VK_LBUTTON, MK_LBUTTON},
+                                              {VK_MBUTTON, MK_MBUTTON},
+                                              {VK_RBUTTON, MK_RBUTTON}};
+    UINT flags = 0;
+    for (const auto& [key, flag] : kKeys) {
+        if (GetKeyState(key) < 0) flags |= flag;
+    }
+    return flags;
+}
+
 }  // namespace
 
 BOOL WZorvaToolBar::LaunchFlyout(BarKey key, CPoint screenPoint, UINT flags, CWnd* frame) {
@@ -54,7 +68,9 @@ BOOL WZorvaToolBar::LaunchFlyout(BarKey key, CPoint screenPoint, UINT flags, CWn
     if (!flyout) return FALSE;
 
     flyout->SetAutoDestroy(autoDestroy);
-    if (autoDestroy) {
+    if (flags & kFlyoutPianoEffect) {
+        flyout->StartPianoEffect(GetMouseKeys(), flyout->ScreenToClient(screenPoint));
+    } else if (autoDestroy) {
         flyout->SetFocus();
     }
     return TRUE;

@@ -65,12 +65,13 @@ BOOL WZorvaFlyoutButton::OnTBLButtonDown(UINT flags, CPoint point) {
     return TRUE;
 }
 
-BOOL WZorvaFlyoutButton::OnTBMouseMove(UINT /*flags*/, CPoint point) {
+BOOL WZorvaFlyoutButton::OnTBMouseMove(UINT flags, CPoint point) {
     WFlyoutBar* flyout = GetOwnFlyout();
     const bool down = m_pressed || GetDropDownPart().DDBIsDown();
     if (!flyout || !down || !HasItemCapture() || Contains(point)) return TRUE;
 
     GetParentBar()->ReleaseItemCapture();
+    flyout->StartPianoEffect(flags, flyout->ScreenToClient(GetParentBar()->ClientToScreen(point)));
     return TRUE;
 }
 

@@ -48,7 +48,8 @@ CString RemoveMnemonics(std::string_view text) {
 
 }  // namespace
 
-WORD WZorvaToolBarItem::cfZorvaToolbarButton = 0;
+WORD WZorvaToolBarItem::cfZorvaToolbarButton =
+    static_cast<WORD>(RegisterClipboardFormat("Zorva Toolbar Button"));
 
 WZorvaToolBarItem::~WZorvaToolBarItem() {
     if (m_bar && m_bar->GetPrvTrackItem() == this) m_bar->SetPrvTrackItem(nullptr);

@@ -32,6 +32,8 @@ public:
 
     void FlyoutLButtonDown(UINT flags, CPoint point) { OnLButtonDown(flags, point); }
 
+    void StartPianoEffect(UINT flags, CPoint point) override;
+    BOOL TrackPianoEffect() override;
     BOOL ShowGripper(int edge, DockPosition position) override;
     void EndDrag() override;
     BOOL Track() override;

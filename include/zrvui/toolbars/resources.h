@@ -24,6 +24,12 @@
 #define IDB_ZRVUI_LARGE_BUTTONS 23042
 #define IDB_ZRVUI_SMALL_BUTTONS 23043
 
+// The cursors of an item that is dragged a little beside itself.
+#define IDC_ZRVUI_SHIFT_RIGHT 23041
+#define IDC_ZRVUI_SHIFT_LEFT 23042
+#define IDC_ZRVUI_SHIFT_UP 23043
+#define IDC_ZRVUI_SHIFT_DOWN 23044
+
 // A button's context menu in customise mode: the first popup of the resource, and its entries.
 #define IDR_ZRVUI_BUTTON_MENU 23047
 #define ID_ZRVUI_BUTTON_EDIT 23048

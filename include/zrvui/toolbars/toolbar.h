@@ -5,14 +5,17 @@
 // operations serve items, frames and derived bars.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
+#include "controls/drop_target.h"
 #include "controls/plug_in.h"
 #include "framework/control_bar.h"
+#include "framework/drag_outline.h"
 #include "framework/frame_window.h"
 #include "zrvui/api.h"
 #include "zrvui/core/app_notification.h"
@@ -77,7 +80,7 @@ struct BarInstanceData {
 };
 
 // A bar is made with `new`. Once it is in its frame's list, it deletes itself with its window.
-class ZRVUI_API WZorvaToolBar : public WPlugInWindow<CControlBar> {
+class ZRVUI_API WZorvaToolBar : public WPlugInWindow<CControlBar>, public WDragDropTarget {
     DECLARE_DYNAMIC(WZorvaToolBar);
 
 public:
@@ -445,10 +448,26 @@ public:
     static BOOL IsCustomizingAllowed(CWnd* frame) { return IsCustomizeable(frame); }
     static BOOL IsCustomizingEnabled(CWnd* frame) { return m_bEnableCustomizing && IsCustomizeable(frame); }
     static BOOL InCustomizeMode() { return m_bCust; }
-    static void SetCustomizeMode(BOOL on) { m_bCust = on; }
+    static void SetCustomizeMode(BOOL on);
     // One item of the process is selected at a time.
     static WZorvaToolBarItem* GetSelectedItem() { return m_pSelectedItem; }
     static void SelectItem(WZorvaToolBarItem* item, BOOL redraw);
+
+    // Runs the drag or the resize that a press on an item begins. FALSE when the press stayed a click.
+    BOOL DragBegin(CPoint point);
+    DROPEFFECT DropHitTest(CPoint point, std::unique_ptr<WHilite>& hilite) override;
+    BOOL IsDataAcceptable(COleDataObject* data) override;
+    BOOL OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point) override;
+
+    static WZorvaToolBar* ToolBarFromPoint(CPoint screenPoint);
+    // When there is no bar at the point, looks to its left and right within the range.
+    static WZorvaToolBar* ToolBarFromPoint(CPoint screenPoint, const CRect& range);
+    // The item before which a drop at the point lands; null for the end of the list.
+    WZorvaToolBarItem* ClosestItemFromPoint(CPoint point);
+    static BOOL OnSeparateRows(WZorvaToolBarItem* first, WZorvaToolBarItem* second);
+    BOOL OnSeparateRows(int first, int second);
+    // The gap that the user sees, which at the end of a row or in a column is more than the spacer itself.
+    void GetSpacerRect(WZorvaToolBarItem* spacer, CRect& rect);
 
     // ---- What a derived bar may override ---------------------------------------------------------------
 
@@ -467,10 +486,19 @@ public:
     virtual void OnItemSelected(WZorvaToolBarItem* /*item*/) {}
     virtual void UpdateItemSizes();
     virtual void StartDrag(CPoint screenPoint);
+    virtual void StartItemResize(CPoint screenPoint);
+    virtual void StartPianoEffect(UINT flags, CPoint point);
     virtual BOOL IsCustomizeDialog() { return FALSE; }
+    // The rectangle of the insertion marker for a drop at the point.
+    virtual CRect ClosestTargetFromPoint(CPoint point, int& flag);
     virtual CSize GetBarSize(DockPosition position);
     // The nearest other enabled item of the current list, wrapping round its ends; null when there is none.
     virtual WZorvaToolBarItem* GetNextItem(WZorvaToolBarItem* item, BOOL forward);
+    // The steps of the piano effect. TrackPianoEffect is its loop, and answers whether a release ended it.
+    virtual void EndPianoEffect(UINT flags, CPoint point);
+    virtual void MovePianoEffect(UINT flags, CPoint point);
+    virtual void CancelPianoEffect();
+    virtual BOOL TrackPianoEffect();
     virtual void AdjustWnd() {}
     virtual BOOL ShowGripper(int edge, DockPosition position);
     // The steps of a drag. Track is its loop, and answers whether the bar was dropped.
@@ -478,10 +506,23 @@ public:
     virtual void Move(CPoint screenPoint);
     virtual void CancelDrag();
     virtual BOOL Track();
+    // Moves an item by the width of a spacer, by adding or removing one beside it.
+    virtual void ShiftItem(BOOL towardsEnd, WZorvaToolBarItem* item);
+    // Puts a copy of the item at the point, with the spacers it needs. Null when the bar cannot make one.
+    virtual WZorvaToolBarItem* InsertItem(CPoint point, WZorvaToolBarItem* source);
     // Destroys the item, and the spacers that separate nothing without it.
     virtual void RemoveItem(WZorvaToolBarItem* item, UINT mode = kCurrentMode);
+    // The items between which a drop at the point lands; null at either end of the list.
+    virtual void GetDropTargets(WZorvaToolBarItem*& previous, WZorvaToolBarItem*& next, CPoint point);
     virtual void GetAdjacentItems(WZorvaToolBarItem*& previous, WZorvaToolBarItem*& next,
                                   WZorvaToolBarItem* item, UINT mode = kCurrentMode);
+    // Whether a press at the point resizes the item.
+    virtual BOOL CanSizeItem(WZorvaToolBarItem* item, CPoint point);
+    // The steps of a resize. TrackItemResize is its loop, and answers whether a release ended it.
+    virtual void EndItemResize(CPoint screenPoint);
+    virtual void ResizeItem(CPoint screenPoint);
+    virtual void CancelItemResize();
+    virtual BOOL TrackItemResize();
     virtual WZorvaToolBarItem* ItemFromPoint(CPoint point);
     // -1 for an item that is not in the list, and 0 when there is no list.
     virtual int IndexFromItem(WZorvaToolBarItem* item, UINT mode = kCurrentMode);
@@ -512,6 +553,12 @@ protected:
         CSize floatSize{300, 60};
         CSize horizontalSize{300, 30};
         CSize verticalSize{30, 150};
+    };
+
+    struct ItemResizeState {
+        WZorvaToolBarItem* item = nullptr;      // Null once it has been destroyed, which ends the resize.
+        CRect rect;                             // Of the outline, on the screen.
+        std::optional<CLockedScreenDC> screen;  // For as long as the resize runs.
     };
 
     // Registers the sound events and loads the cursors, once.
@@ -554,6 +601,13 @@ protected:
     // Takes the bar to the drag's target: for good, or as one step of dragging the whole window.
     void DockOrFloatToolbar(BOOL final);
 
+    // These take an index of the current list.
+    void InsertSpacer(int index);
+    void RemoveSpacer(int index);
+    void MoveResizeOutline(const CRect& screenRect);
+    // Drawing it again removes it.
+    static void DrawThickFocusRect(HDC dc, CRect rect);
+
     // The item that a mouse message is for.
     WZorvaToolBarItem* MouseTarget(CPoint point);
     void SetHotItem(WZorvaToolBarItem* item);
@@ -564,6 +618,7 @@ protected:
 
     void OnDestroy();
     BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+    void OnShowWindow(BOOL show, UINT status);
     void OnWindowPosChanging(WINDOWPOS* position);
     void OnWindowPosChanged(WINDOWPOS* position);
     void OnTimer(UINT_PTR timer);
@@ -582,6 +637,7 @@ protected:
     void OnMouseMove(UINT flags, CPoint point);
     LRESULT OnPointerEntered(WPARAM, LPARAM);
     LRESULT OnPointerLeft(WPARAM newWindow, LPARAM);
+    BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
     void OnCancelMode();
     void OnCaptureChanged(CWnd* newWindow);
     void OnChar(UINT key, UINT repeatCount, UINT flags);
@@ -598,6 +654,7 @@ protected:
     bool m_itemSizesDirty = true;
     DockState m_dock;
     BarDragState m_drag;
+    ItemResizeState m_resize;
     BarPlace m_savedPlace;  // Where the record that the bar was made from puts it.
     bool m_notedVisible = true;
 
@@ -631,8 +688,12 @@ protected:
     static HCURSOR m_hArrowCursor;
     static HCURSOR m_hHResizeCursor;
     static HCURSOR m_hVResizeCursor;
+    static HCURSOR m_hOldCursor;
 
 private:
+    class WToolbarHilite;
+    class WDragSourceManagerMultiLitterToolbarItem;
+
     // The items that the user is dealing with. ForgetItem clears each when its item is destroyed.
     struct InputState {
         WZorvaToolBarItem* capture = nullptr;
@@ -685,6 +746,14 @@ private:
     WZorvaToolBarItem* InsertIntoCurrentList(int index, UniqueItem item, BOOL create);
     bool RemoveMatchingItems(UINT commandId, DWORD_PTR instanceData);
     void ForgetItem(const WZorvaToolBarItem* item);
+
+    // Does something only for the open flyout: changes the toolbar whose items it shows.
+    void ChangeShownToolBar(const std::function<void(WZorvaToolBar&)>& change) const;
+    void FinishItemDrag(WZorvaToolBarItem& item, DROPEFFECT dropped, DROPEFFECT littered);
+    void MakeToolBarAtPointer(WZorvaToolBarItem& item);
+    // Opens the flyout of the button at the point, so that a dragged item can go into it, or else closes any.
+    void OfferFlyoutAt(CPoint point);
+    HCURSOR GetResizeCursor() const { return IsHorizontal() ? m_hHResizeCursor : m_hVResizeCursor; }
 
     void FollowMode();
     void BroadcastToItems(const MSG& message);

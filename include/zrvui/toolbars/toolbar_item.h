@@ -11,6 +11,7 @@
 #include "framework/command_target.h"
 #include "framework/geometry.h"
 #include "framework/string.h"
+#include "framework/watch.h"
 #include "zrvui/api.h"
 
 class CDC;
@@ -59,7 +60,7 @@ WZorvaToolBarItem* NewToolBarItem() {
     return new (std::nothrow) Item;
 }
 
-class ZRVUI_API WZorvaToolBarItem {
+class ZRVUI_API WZorvaToolBarItem : public Watchable {
 public:
     WZorvaToolBarItem() = default;
     WZorvaToolBarItem(const WZorvaToolBarItem&) = default;
