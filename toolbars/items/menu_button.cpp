@@ -45,6 +45,7 @@ BOOL WTBIHoverTimerMenuButton::OnDDBDropDown() {
     bar->ReleaseMenuItemCapture();
 
     if (const auto point = TakeHoverPoint()) {
+        OnTBMouseLeave();
         // As if the pointer had slid there and been released.
         if (WZorvaToolBarItem* next = bar->ItemFromPoint(*point)) next->OnTBPianoUp(0, *point);
     }

@@ -144,6 +144,36 @@ TEST_F(Flyouts, ATimedButtonOpensAtOnceInItsCornerAndItsTimerEndsWithIt) {
     EXPECT_EQ(Frame().commands, Commands{});
 }
 
+class FlyoutSlides : public Flyouts, public testing::WithParamInterface<UINT> {};
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutPianoEffect, FlyoutSlides, testing::Values(0U, kBarPianoEffect));
+
+TEST_P(FlyoutSlides, AHeldButtonOpensAndTheReleaseChoosesOrCloses) {
+    StartToolbox(kBarSideLeft | GetParam());
+    const CPoint timed = CenterOfItem(kTimed);
+    const CPoint nowhere = CenterOf(Frame());
+    for (const bool choose : {true, false}) {
+        RunScript([&] {
+            MouseDown(timed);
+            CPoint tool = nowhere;
+            if (WaitUntil([] { return Flyout() != nullptr; })) OnUiThread([&] { tool = InFlyout(1); });
+            GlideMouse(tool);
+            if (!choose) GlideMouse(nowhere);
+            MouseUp();
+        });
+        EXPECT_EQ(Frame().commands, Commands{ButtonCommand(112)});
+        EXPECT_FALSE(Flyout());
+        EXPECT_FALSE(IsDown(kTimed));
+        EXPECT_EQ(GetCapture(), nullptr);
+    }
+
+    Click(RectOf(kTimed).BottomRight() - CSize(3, 3));
+    ASSERT_TRUE(Flyout());
+    Drag(InFlyout(0), InFlyout(2));
+    EXPECT_EQ(Frame().commands, (Commands{ButtonCommand(112), ButtonCommand(113)}));
+    EXPECT_FALSE(Flyout());
+}
+
 TEST_F(Flyouts, AStateButtonShowsTheCurrentToolExceptWhileCustomising) {
     StartToolbox();
     EXPECT_EQ(Item(kState).GetToolTipID(), 121U);
