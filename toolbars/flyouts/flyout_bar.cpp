@@ -33,6 +33,10 @@ BOOL WFlyoutBar::PreTranslateMessage(MSG* message) {
 
 void WFlyoutBar::StartPianoEffect(UINT flags, CPoint point) {
     const auto hold = m_self;
+    if (IsPianoEffectOn() || m_drag.active) return;
+    // The very first press may fall on a button that opens another flyout.
+    SetDelayDelete(TRUE);
+    const ScopeExit endDelay([this] { SetDelayDelete(FALSE); });
     WZorvaToolBar::StartPianoEffect(flags, point);
 }
 
