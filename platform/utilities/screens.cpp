@@ -10,11 +10,19 @@ MONITORINFO InfoOf(HMONITOR monitor) {
     return info;
 }
 
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, RECT* monitor, LPARAM sum) {
+    auto* screen = reinterpret_cast<CRect*>(sum);
+    UnionRect(screen, screen, monitor);
+    return TRUE;
+}
+
 }  // namespace
 
 CRect GetVirtualScreenRect() {
-    return {CPoint(GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)),
-            CSize(GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN))};
+    // One pass over the monitors, where each of the four system metrics may make its own.
+    CRect screen(0, 0, 0, 0);
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&screen));
+    return screen;
 }
 
 BOOL IsPointInPrimaryMonitor(POINT point) {

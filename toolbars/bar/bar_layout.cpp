@@ -111,8 +111,9 @@ LayoutRules WZorvaToolBar::GetLayoutRules(DockPosition position) {
     rules.gripperLeft = ShowGripper(kEdgeLeftRight, position);
     rules.gripperTop = ShowGripper(kEdgeTopBottom, position);
     rules.regulated = m_bRegulateBarSize;
-    rules.screen = GetVirtualScreenRect().Size();
     if (position == DockPosition::Floating) {
+        // Asking for it costs more than all the rest of a layout.
+        rules.screenWidth = GetVirtualScreenRect().Width();
         rules.flat = IsFlat();
         rules.captions = AreCaptionsOn(m_frame);
         rules.clientWidth = GetClientRect().Width();
@@ -183,8 +184,9 @@ CSize WZorvaToolBar::CalcFixedLayout(BOOL /*stretch*/, BOOL horizontal) {
 }
 
 void WZorvaToolBar::FitItemsToHeight(CRect& rect) {
+    const int height = std::min(rect.Height(), GetVirtualScreenRect().Height());
     const CSize size =
-        FitLayoutToHeight(GetLayoutItems(m_dock.position), GetLayoutRules(m_dock.position), rect.Height());
+        FitLayoutToHeight(GetLayoutItems(m_dock.position), GetLayoutRules(m_dock.position), height);
     rect = CRect(rect.TopLeft(), size);
 }
 

@@ -76,7 +76,7 @@ private:
 // rest of a group that was broken gets a line to itself.
 size_t CountOnLine(Items items, const LayoutRules& rules, int width, bool insideGroup) {
     int limit = width - rules.margin.cx;
-    if (IsFloating(rules)) limit = std::min<int>(limit, rules.screen.cx - 1);
+    if (IsFloating(rules)) limit = std::min(limit, rules.screenWidth - 1);
 
     LineCursor cursor(rules);
     size_t throughLastSpacer = 0;
@@ -192,7 +192,6 @@ ItemLayout PlaceLayout(Items items, const LayoutRules& rules, CPoint origin, int
 }
 
 CSize FitLayoutToHeight(Items items, const LayoutRules& rules, int height) {
-    height = std::min<int>(height, rules.screen.cy);
     const int fullWidth = MeasureLayout(items, rules, INT_MAX).cx;
     for (int width = kFitStep;; width += kFitStep) {
         const CSize size = MeasureLayout(items, rules, width);

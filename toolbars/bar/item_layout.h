@@ -25,9 +25,8 @@ struct LayoutRules {
     bool gripperTop = false;
     bool regulated = true;  // The cells of a line have one extent across the bar.
 
-    CSize screen;
-
     // For floating bars only.
+    int screenWidth = 0;
     bool flat = false;  // A spacer that ends a line becomes a divider across the bar.
     bool captions = true;
     int clientWidth = 0;
@@ -48,6 +47,6 @@ ZRVUI_INTERNAL CSize MeasureLayout(std::span<const LayoutItem> items, const Layo
 ZRVUI_INTERNAL ItemLayout PlaceLayout(std::span<const LayoutItem> items, const LayoutRules& rules,
                                       CPoint origin, int width);
 
-// The narrowest layout that is no taller than `height` and the screen, or else the widest there is.
+// The narrowest layout that is no taller than `height`, or else the widest there is.
 ZRVUI_INTERNAL CSize FitLayoutToHeight(std::span<const LayoutItem> items, const LayoutRules& rules,
                                        int height);

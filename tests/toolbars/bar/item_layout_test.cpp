@@ -17,7 +17,7 @@ std::vector<LayoutItem> Items(std::string_view pattern) {
 }
 
 LayoutRules Rules(DockPosition position) {
-    return {.position = position, .cell = {24, 22}, .margin = {4, 4}, .screen = {1024, 768}};
+    return {.position = position, .cell = {24, 22}, .margin = {4, 4}, .screenWidth = 1024};
 }
 
 std::vector<CPoint> Positions(const ItemLayout& layout) {
@@ -49,7 +49,7 @@ TEST(ItemLayout, WrapsBetweenGroupsWhereItCan) {
 
 TEST(ItemLayout, AFloatingBarStaysNarrowerThanTheScreen) {
     LayoutRules rules = Rules(DockPosition::Floating);
-    rules.screen.cx = 100;
+    rules.screenWidth = 100;
     EXPECT_EQ(MeasureLayout(Items("bbbbbb"), rules, INT_MAX), CSize(80, 52));
 }
 
@@ -106,11 +106,10 @@ TEST(ItemLayout, WithoutCaptionsTheLongerSideGetsRoomForAGripper) {
 
 TEST(ItemLayout, FitsToTheNarrowestWidthThatKeepsAHeight) {
     const std::vector<LayoutItem> items = Items("bbbbbb");
-    LayoutRules rules = Rules(DockPosition::Floating);
+    const LayoutRules rules = Rules(DockPosition::Floating);
     EXPECT_EQ(FitLayoutToHeight(items, rules, 60), CSize(80, 52));
     EXPECT_EQ(FitLayoutToHeight(items, rules, 5), CSize(152, 30));
-    rules.screen.cy = 80;
-    EXPECT_EQ(FitLayoutToHeight(items, rules, 1000), CSize(56, 74));
+    EXPECT_EQ(FitLayoutToHeight(items, rules, 80), CSize(56, 74));
 }
 
 }  // namespace
