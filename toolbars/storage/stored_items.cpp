@@ -7,30 +7,9 @@
 
 namespace {
 
-struct MappedCommand {
-    UINT id = 0;
-    UINT readAs = 0;  // When not 0, the command whose kind of item can read the stored record.
-};
-
-MappedCommand MapStoredCommand(UINT storedId) {
-    MappedCommand command{storedId};
-    const WZrvUiData* data = GetZrvUiData();
-    const WCustomizeMgr* customize = data ? data->GetCustomizeMgr() : nullptr;
-    if (customize && storedId != kSpacerCommand) {
-        customize->MapCommand(static_cast<int>(WZorvaToolBar::m_unConfigVersion), storedId, command.id,
-                              &command.readAs);
-    }
-    return command;
-}
-
-UniqueItem ReadItem(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager) {
-    const MappedCommand command = MapStoredCommand(storedId);
-    UniqueItem item = WZorvaToolBar::ConstructItem(command.readAs ? command.readAs : command.id, manager);
-    // A record has no length, so nothing after that of an unknown command can be found.
-    if (!item) ThrowDamaged(archive);
-    for (WZorvaToolBarItem* member : ItemPair(*item))
-        member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
-
+UniqueItem ReadItem(CArchive& archive, WZorvaToolBarManager* manager) {
+    const StoredCommand command = ReadStoredCommand(archive);
+    UniqueItem item = ReadItemRecord(archive, command.Reader(), manager);
     if (!command.readAs) return item;
     return command.id ? WZorvaToolBar::ConstructItem(command.id, manager) : nullptr;
 }
@@ -50,13 +29,29 @@ void ThrowDamaged(const CArchive& archive) {
     throw CArchiveException(CArchiveException::badClass, archive.GetFile()->GetFilePath());
 }
 
-WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list) {
-    return LoadItemRecord(archive, archive.ReadValue<UINT>(), manager, list);
+StoredCommand ReadStoredCommand(CArchive& archive) {
+    const UINT storedId = archive.ReadValue<UINT>();
+    StoredCommand command{storedId};
+    const WZrvUiData* data = GetZrvUiData();
+    const WCustomizeMgr* customize = data ? data->GetCustomizeMgr() : nullptr;
+    if (customize && storedId != kSpacerCommand) {
+        customize->MapCommand(static_cast<int>(WZorvaToolBar::m_unConfigVersion), storedId, command.id,
+                              &command.readAs);
+    }
+    return command;
 }
 
-WZorvaToolBarItem* LoadItemRecord(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager,
-                                  WTBIArray& list) {
-    UniqueItem item = ReadItem(archive, storedId, manager);
+UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManager* manager) {
+    UniqueItem item = WZorvaToolBar::ConstructItem(commandId, manager);
+    // A record has no length, so nothing after that of an unknown command can be found.
+    if (!item) ThrowDamaged(archive);
+    for (WZorvaToolBarItem* member : ItemPair(*item))
+        member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
+    return item;
+}
+
+WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list) {
+    UniqueItem item = ReadItem(archive, manager);
     if (!item || (item->IsSpacer() && list.IsSpacerAt(list.GetSize() - 1))) return nullptr;
     return list.Add(std::move(item));
 }

@@ -11,12 +11,21 @@ class WZorvaToolBarManager;
 
 [[noreturn]] void ThrowDamaged(const CArchive& archive);
 
+// What a stored command ID has become in the current version.
+struct StoredCommand {
+    UINT id = 0;
+    UINT readAs = 0;  // When not 0, the command whose kind of item can read the stored record.
+
+    UINT Reader() const { return readAs ? readAs : id; }
+};
+
+StoredCommand ReadStoredCommand(CArchive& archive);
+// Makes the command's pair and has it read its records. A command that the item table lacks is damage.
+UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManager* manager);
+
 // Reads one pair and appends it under the command that now stands for it. Null when its command was
-// withdrawn, and for a spacer that would follow a spacer. A command that the item table lacks is damage.
+// withdrawn, and for a spacer that would follow a spacer.
 WZorvaToolBarItem* LoadStoredItem(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list);
-// The same for a caller that has read the command ID.
-WZorvaToolBarItem* LoadItemRecord(CArchive& archive, UINT storedId, WZorvaToolBarManager* manager,
-                                  WTBIArray& list);
 void LoadItemList(CArchive& archive, WZorvaToolBarManager* manager, WTBIArray& list);
 
 // All lists of a bar: a single one, or for a property bar a count and then each mode's ID and list.

@@ -3,7 +3,6 @@
 
 namespace {
 
-constexpr int kVersionNumbers[] = {5, 12, 20, 30, 100, 200, 300, 402, 500, 510, 520};
 constexpr UINT kLook = kBarFlat | kBarSmallButtons | kBarImageOnly;
 
 // A bar that floats at (100, 50) with large buttons, in the form of a version. `items` may be empty for none.
@@ -27,12 +26,6 @@ Bytes BarFile(int version, const std::vector<Bytes>& bars, CSize screen = {1024,
     if (version >= kVersion402) bytes = bytes + Ints({screen.cx, screen.cy});
     bytes = bytes + Int32(std::ssize(bars));
     for (const Bytes& bar : bars) bytes = bytes + bar;
-    return bytes;
-}
-
-Bytes Buttons(int version, const Commands& commands) {
-    Bytes bytes = Int32(std::ssize(commands));
-    for (const UINT command : commands) bytes = bytes + StoredButton(command, version);
     return bytes;
 }
 

@@ -4,6 +4,9 @@
 #include "support/bytes.h"
 #include "zrvui/core/versions.h"
 
+// By version index.
+constexpr int kVersionNumbers[] = {5, 12, 20, 30, 100, 200, 300, 402, 500, 510, 520};
+
 inline Bytes Ints(std::initializer_list<std::int64_t> values) {
     Bytes bytes;
     for (const std::int64_t value : values) bytes = bytes + Int32(value);
@@ -27,4 +30,11 @@ inline Bytes StoredButton(UINT command, int version, std::string_view text = "Mi
     if (version >= kEarlyVersion3) bytes = bytes + Int32(FALSE);  // No image of its own.
     if (version >= kVersion402) bytes = bytes + Int32(FALSE);     // Not the image alone.
     return bytes + PlainRecord();
+}
+
+// A whole list of them.
+inline Bytes Buttons(int version, const std::vector<UINT>& commands) {
+    Bytes bytes = Int32(std::ssize(commands));
+    for (const UINT command : commands) bytes = bytes + StoredButton(command, version);
+    return bytes;
 }
