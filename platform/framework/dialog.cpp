@@ -1,5 +1,6 @@
 #include "framework/dialog.h"
 
+#include "framework/dialog_template.h"
 #include "framework/exception.h"
 #include "framework/module.h"
 #include "framework/thread.h"
@@ -9,12 +10,18 @@ namespace {
 // Lower IDs are those of controls.
 constexpr UINT kFirstCommandId = 0x8000;
 
-// The dialog object handles its messages before they get here.
+}  // namespace
+
 INT_PTR CALLBACK LeaveToDialogManager(HWND, UINT, WPARAM, LPARAM) {
     return FALSE;
 }
 
-}  // namespace
+BOOL RouteToOwner(const CWnd& window, RoutedMessage& message) {
+    const bool isCommand =
+        message.kind == MessageKind::Update || (message.kind == MessageKind::Command && !message.code);
+    CWnd* owner = window.GetOwner();
+    return isCommand && message.id >= kFirstCommandId && owner && owner->OnCmdMsg(message);
+}
 
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
     if (!control.m_hWnd && !control.SubclassDlgItem(id, exchange->m_pDlgWnd)) throw CResourceException();
@@ -87,11 +94,7 @@ BOOL CDialog::PreTranslateMessage(MSG* message) {
 }
 
 BOOL CDialog::OnCmdMsg(RoutedMessage& message) {
-    if (CWnd::OnCmdMsg(message)) return TRUE;
-    const bool isCommand =
-        message.kind == MessageKind::Update || (message.kind == MessageKind::Command && !message.code);
-    CWnd* owner = GetOwner();
-    return isCommand && message.id >= kFirstCommandId && owner && owner->OnCmdMsg(message);
+    return CWnd::OnCmdMsg(message) || RouteToOwner(*this, message);
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {

@@ -33,7 +33,8 @@
 #define IDS_MODE_TEXT_SELECTED 402
 #define IDS_MODE_DRAWING 403
 
-// Each topic in res/bars/ has ten numbers from 500 up for its bars and, for new commands, a hundred from 34000.
+// Each topic in res/bars/ has ten numbers from 500 up for its bars and, for new commands, a hundred from
+// 34000.
 
 // Commands. Workspaces store these numbers, and the code relies on the order within each group.
 #define ID_EDIT_DUPLICATE 33000
