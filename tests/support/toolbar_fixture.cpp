@@ -10,7 +10,7 @@ namespace {
 std::vector<ItemData> MakeItemTable() {
     std::vector<ItemData> table = {
         {kSpacerCommand, 0, WZorvaToolBarSpacer::ConstructItem},
-        {kMacroButtonCommand, 0, WZorvaToolBarButton::ConstructItem},
+        {kMacroButtonCommand, 0, WZorvaMacroButton::ConstructItem},
         {kTestToggle, 0, WZorvaToolBarAutoCheck::ConstructItem},
         {kTestRadio, 0, WZorvaToolBarRadio::ConstructItem},
         {kTestStacked, 0, WTBStackedButton::ConstructItem},

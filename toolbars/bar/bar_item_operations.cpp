@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/upcalls.h"
-#include "zrvui/toolbars/button.h"
+#include "zrvui/toolbars/macro_button.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {
@@ -52,8 +52,8 @@ BOOL WZorvaToolBar::AddItemToToolBar(BarKey key, UINT commandId, DWORD_PTR insta
     return TRUE;
 }
 
-BOOL WZorvaToolBar::AddZorvaToolBarButton(CWnd* frame, const char* barName, const char* /*category*/,
-                                          const char* /*command*/, int image, BOOL atEnd) {
+BOOL WZorvaToolBar::AddZorvaToolBarButton(CWnd* frame, const char* barName, const char* category,
+                                          const char* command, int image, BOOL atEnd) {
     WZorvaToolBar* existing = FindToolbar(barName, frame);
     if (existing) {
         existing->Show(TRUE, TRUE);
@@ -70,8 +70,12 @@ BOOL WZorvaToolBar::AddZorvaToolBarButton(CWnd* frame, const char* barName, cons
         if (!existing) bar->DeleteBar();
         return FALSE;
     }
-    if (auto* button = dynamic_cast<WZorvaToolBarButton*>(item); button && image < 0)
-        button->SetItemTextMode(TRUE);
+    if (auto* button = dynamic_cast<WZorvaMacroButton*>(item)) {
+        const int preset = std::max(image, 0);
+        button->Initialise(category, command, kFirstPresetRow + preset / kPresetsInRow,
+                           preset % kPresetsInRow);
+        if (image < 0) button->SetItemTextMode(TRUE);
+    }
     bar->MarkChanged();
     bar->UpdateToolBar();
     return TRUE;

@@ -2,6 +2,7 @@
 #include "zrvui/toolbars/button.h"
 
 #include "framework/module.h"
+#include "toolbars/items/item_record.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/core/versions.h"
@@ -9,15 +10,6 @@
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {
-
-// Stores or loads one field.
-void Exchange(CArchive& archive, auto& field) {
-    if (archive.IsStoring()) {
-        archive << field;
-    } else {
-        archive >> field;
-    }
-}
 
 void ExchangeImage(CArchive& archive, std::optional<ButtonImage>& image) {
     BOOL hasImage = image.has_value();

@@ -12,6 +12,9 @@
 #include "zrvui/api.h"
 
 constexpr UINT kSecondSetRow = 1000;
+// The preset icons, which the host supplies for buttons that have no image of their own.
+constexpr int kFirstPresetRow = 1022;
+constexpr int kPresetsInRow = 10;
 constexpr int kSmallImageSide = 16;
 constexpr int kLargeImageSide = 24;
 
