@@ -11,6 +11,8 @@
 #include "zrvui/toolbars/drop_down_button.h"
 #include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/flyout_button.h"
+#include "zrvui/toolbars/hover_menu_button.h"
+#include "zrvui/toolbars/imaged_menu_button.h"
 #include "zrvui/toolbars/input_items.h"
 #include "zrvui/toolbars/item_array.h"
 #include "zrvui/toolbars/macro_button.h"

@@ -1,12 +1,10 @@
 // The family's edit box: the system's, with plug-ins and an appearance.
 #pragma once
 
-#include <memory>
-
-#include "controls/appearance_plug_in.h"
+#include "controls/plug_in.h"
 #include "framework/controls.h"
 
 class ZRVCTL_API WZorvaEdit : public WPlugInWindow<CEdit> {
 protected:
-    void _AddPlugIns() override { AddPlugIn(std::make_unique<WWndAppearancePlugIn>()); }
+    void _AddPlugIns() override;
 };

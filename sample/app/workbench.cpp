@@ -5,6 +5,7 @@
 
 #include "app/sketch_app.h"
 #include "app/window_placement.h"
+#include "bars/extras_bar.h"
 #include "framework/menu.h"
 #include "res/resource.h"
 #include "zrvui/toolbars.h"
@@ -40,6 +41,7 @@ END_MESSAGE_MAP()
 void Workbench::Load(CFrameWnd& frame) {
     m_maximized = RestorePlacement(frame.m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::LoadZorvaToolBars(&frame);
+    PlaceMacroButtons(frame);
     LoadZorvaMenus();
     m_frame = &frame;
 }

@@ -69,11 +69,15 @@ ToolBarTest::ToolBarTest() : m_itemTable(MakeItemTable()) {
 
 ToolBarTest::~ToolBarTest() {
     WZorvaToolBar::DestroyZorvaToolBars();
-    for (RecordingFrame* frame : m_frames) {
-        if (frame) frame->DestroyWindow();
-    }
+    DestroyFrames();
     CMNUISetSoundObserver(nullptr);
     EXPECT_EQ(ProbeItem::alive, 0);
+}
+
+void ToolBarTest::DestroyFrames() {
+    for (RecordingFrame* frame : std::exchange(m_frames, {})) {
+        if (frame) frame->DestroyWindow();
+    }
 }
 
 void ToolBarTest::InitToolBars() {

@@ -89,6 +89,8 @@ protected:
     // Makes the main frame, loads its bars, shows it and waits until it is active.
     void Start();
     void ShowFrame();
+    // The next frame to be made is the main frame again.
+    void DestroyFrames();
 
     RecordingFrame& Frame() const { return *m_frames.front(); }
     // These throw, and so fail the test, when the main frame has no such thing.

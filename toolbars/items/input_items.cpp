@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/appearance_plug_in.h"
 #include "i18n/language.h"
 #include "utilities/platform_info.h"
 #include "zrvui/toolbars/toolbar.h"

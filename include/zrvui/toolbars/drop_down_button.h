@@ -4,8 +4,9 @@
 // an arrow part beside the face instead.
 #pragma once
 
+#include <functional>
+
 #include "controls/drop_down_helper.h"
-#include "controls/menu_hover_helper.h"
 #include "zrvui/toolbars/button.h"
 
 // What drop-down and flyout buttons share: the room for the arrow part, its place and its drawing.
@@ -42,6 +43,15 @@ public:
 protected:
     WDropDownButtonHelper& GetDropDownPart() override { return *this; }
     void DDBInvalidateRect(const CRect* rect) override;
+
+    // For the kinds that drop down a menu. The press that closes a menu also reaches the button under it, and
+    // must not open the menu again.
+    bool CanOpenMenu();
+    // Has `track` run a menu. It gets the menu's corner and the button's rectangle, both on the screen.
+    void RunMenu(const std::function<void(CPoint corner, const CRect& button)>& track);
+
+private:
+    DWORD m_menuClosedAt = 0;  // A tick count.
 };
 
 // A command button whose right end drops down whatever a derived class shows in OnDDBDropDown.
@@ -71,25 +81,4 @@ public:
 
 protected:
     BOOL OnDDBDropDown() override;
-
-    // The press that closes a menu also reaches the button under it, and must not open the menu again.
-    bool HasMenuJustClosed() const;
-
-    DWORD m_menuClosedAt = 0;  // A tick count.
-};
-
-// A menu button that gives way to another of its kind on the bar when the pointer rests on that one.
-class ZRVUI_API WTBIHoverTimerMenuButton : public WZorvaToolBarMenuButton, public WMenuButtonHoverHelper {
-public:
-    static WZorvaToolBarItem* ConstructItem();
-
-    BOOL OnTBMenuSelect(UINT itemId, UINT flags, HMENU menu) override;
-    BOOL OnTBEnterMenuLoop(BOOL isPopup) override;
-    BOOL OnTBExitMenuLoop(BOOL isPopup) override;
-
-    virtual BOOL OnSettingHoverCapture();
-
-protected:
-    BOOL OnDDBDropDown() override;
-    UINT GetHoverButtonAt(CPoint point) override;
 };

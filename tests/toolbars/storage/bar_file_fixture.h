@@ -31,5 +31,13 @@ protected:
                                              std::size(kUpgrades));
     }
 
+    // Saves the bars, and starts again with a new main frame.
+    void Restart() {
+        ASSERT_TRUE(WZorvaToolBar::SaveZorvaToolBars());
+        WZorvaToolBar::DeleteZorvaToolBars();
+        DestroyFrames();
+        Start();
+    }
+
     TempFolder m_folder;
 };
