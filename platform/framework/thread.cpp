@@ -1,5 +1,7 @@
 #include "framework/thread.h"
 
+#include <utility>
+
 #include "framework/callback.h"
 #include "framework/thread_state.h"
 #include "framework/window_list.h"
@@ -105,6 +107,8 @@ BOOL CWinThread::PreTranslateMessage(MSG* message) {
 
 BOOL CWinThread::OnIdle(LONG count) {
     if (count <= 0) {
+        // The focus may have gone to a window that has no object, such as a multi-document frame's client.
+        if (std::exchange(CurrentThreadState().focusHasLeft, false)) UncoverOwnedWindows(GetFocus());
         for (const HWND handle : ListThreadWindows()) {
             if (CWnd* window = CWnd::FromHandlePermanent(handle)) window->OnIdleUpdate();
         }

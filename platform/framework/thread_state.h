@@ -13,6 +13,7 @@ struct ThreadState {
     const MSG* currentMessage = nullptr;
     WindowCreationHook* creationHook = nullptr;
     int loopDepth = 0;
+    bool focusHasLeft = false;  // One of the windows has lost the focus since the last idle pass.
 
     std::unordered_map<HWND, CWnd*> windows;
     // Outlives the window's object when somebody subclassed the window after us.

@@ -9,6 +9,7 @@
 #include "framework/module.h"
 #include "framework/thread.h"
 #include "framework/thread_state.h"
+#include "framework/window_list.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ void ForgetWindow(HWND handle) {
 }
 
 LRESULT DeliverMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SETFOCUS) UncoverOwnedWindows(handle);
+    if (message == WM_KILLFOCUS) CurrentThreadState().focusHasLeft = true;
     if (CWnd* window = CWnd::FromHandlePermanent(handle))
         return window->CallWindowProc(message, wParam, lParam);
 

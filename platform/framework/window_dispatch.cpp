@@ -139,7 +139,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
 }
 
 void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
-    for (const HWND descendant : ListDescendants(m_hWnd)) {
+    for (const HWND descendant : ListDescendantObjects(m_hWnd)) {
         if (CWnd* window = FromHandlePermanent(descendant)) window->CallWindowProc(message, wParam, lParam);
     }
 }

@@ -5,7 +5,13 @@
 
 #include "framework/win32.h"
 
-// From the top of the Z order down. All are empty for a null parent.
+// From the top of the Z order down. A null parent has no children.
 ZRVFW_API std::vector<HWND> ListChildren(HWND parent);
-ZRVFW_API std::vector<HWND> ListDescendants(HWND parent);  // parents before their children
-ZRVFW_API std::vector<HWND> ListThreadWindows();           // the calling thread's top-level windows
+ZRVFW_API std::vector<HWND> ListThreadWindows();  // the calling thread's top-level windows
+
+// The descendants that have an object, parents before their children and otherwise in no particular order.
+std::vector<HWND> ListDescendantObjects(HWND parent);
+
+// On its virtual desktop, Wine paints a window that takes the focus over the floating windows that it
+// owns. This brings them back into sight, and does nothing anywhere else.
+void UncoverOwnedWindows(HWND focus);
