@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/scoped.h"
+#include "framework/thread.h"
 #include "zrvui/docking.h"
 #include "zrvui/toolbars.h"
 
@@ -28,8 +29,8 @@ public:
     explicit LibraryBars(int bars = kBars, int buttonsPerBar = kButtonsPerBar);
     ~LibraryBars();
 
-    // The frame's idle pass, in which every command is put to a handler.
-    void Update() { m_frame->OnIdleUpdate(); }
+    // The application's whole idle pass, in which every command is put to a handler.
+    void Update() const { AfxGetThread()->OnIdle(0); }
 
     // Of all sets together.
     static inline int buttonsDrawn = 0;

@@ -30,6 +30,21 @@ double Median(std::vector<double> samples) {
     return samples[samples.size() / 2];
 }
 
+std::vector<double> MedianTimes(const std::vector<Contender>& contenders) {
+    // The first round fills the caches.
+    for (const Contender& contender : contenders) TakeSample(contender);
+
+    std::vector<std::vector<double>> samples(contenders.size());
+    const Clock::time_point end = Clock::now() + kTimeForSamples;
+    for (std::size_t round = 0; round < kMinSamples || (round < kMaxSamples && Clock::now() < end); ++round) {
+        for (std::size_t index = 0; index < contenders.size(); ++index)
+            samples[index].push_back(TakeSample(contenders[index]));
+    }
+    std::vector<double> medians(samples.size());
+    std::ranges::transform(samples, medians.begin(), Median);
+    return medians;
+}
+
 void CheckTarget(const char* name, double value, double target) {
     std::fflush(stdout);
     if (value > target) std::fprintf(stderr, "%s misses its target of %g\n", name, target);
@@ -43,19 +58,15 @@ std::map<std::string, void (*)()>& Workload::All() {
 }
 
 void Compare(const char* name, double target, const Contender& ours, const Contender& peer) {
-    // The first round fills the caches.
-    TakeSample(ours);
-    TakeSample(peer);
+    const std::vector<double> times = MedianTimes({ours, peer});
+    ReportTimes(name, target, times[0], times[1]);
+}
 
-    std::vector<double> ourTimes;
-    std::vector<double> peerTimes;
-    const Clock::time_point end = Clock::now() + kTimeForSamples;
-    while (ourTimes.size() < kMinSamples || (ourTimes.size() < kMaxSamples && Clock::now() < end)) {
-        ourTimes.push_back(TakeSample(ours));
-        peerTimes.push_back(TakeSample(peer));
-    }
-    const double ourTime = Median(ourTimes);
-    const double peerTime = Median(peerTimes);
+double MedianTime(const Contender& contender) {
+    return MedianTimes({contender}).front();
+}
+
+void ReportTimes(const char* name, double target, double ourTime, double peerTime) {
     std::printf("%s %.3f %.3f %.3f\n", name, ourTime, peerTime, ourTime / peerTime);
     CheckTarget(name, ourTime / peerTime, target);
 }

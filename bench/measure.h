@@ -23,6 +23,10 @@ struct Contender {
 // falls on both alike. A ratio above the target is pointed out on the error stream.
 void Compare(const char* name, double target, const Contender& ours, const Contender& peer);
 
+// The two halves of Compare, for contenders that cannot exist at the same time.
+double MedianTime(const Contender& contender);
+void ReportTimes(const char* name, double target, double ourTime, double peerTime);
+
 // Prints "name value" for something that is counted and not timed.
 void ReportCount(const char* name, double value, double target);
 

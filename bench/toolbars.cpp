@@ -19,7 +19,7 @@ const Workload kRepaint("repaint", [] {
 
 const Workload kUpdate("update", [] {
     const SystemBars peer;
-    LibraryBars ours;
+    const LibraryBars ours;
     LibraryBars::buttonsDrawn = LibraryBars::handlersCalled = 0;
     ours.Update();
     Require(LibraryBars::handlersCalled == kButtons, "a pass asks about every button");
@@ -29,15 +29,19 @@ const Workload kUpdate("update", [] {
     ReportCount("update_buttons_painted", LibraryBars::buttonsDrawn, 0);
 });
 
-// Here the library is its own peer.
-const Workload kGrowth("growth", [] {
-    LibraryBars few;
-    LibraryBars many(10 * kBars);
+double UpdateTimeWith(int barCount) {
+    const LibraryBars bars(barCount);
     LibraryBars::handlersCalled = 0;
-    many.Update();
-    Require(LibraryBars::handlersCalled == 10 * kButtons, "a pass asks about every button");
+    bars.Update();
+    Require(LibraryBars::handlersCalled == barCount * kButtonsPerBar, "a pass asks about every button");
+    return MedianTime({[&] { bars.Update(); }});
+}
 
-    Compare("growth", 12, {[&] { many.Update(); }}, {[&] { few.Update(); }});
+// The library is its own peer. One set exists at a time, so that the large one cannot slow the small one
+// down.
+const Workload kGrowth("growth", [] {
+    const double withFew = UpdateTimeWith(kBars);
+    ReportTimes("growth", 12, UpdateTimeWith(10 * kBars), withFew);
 });
 
 }  // namespace
