@@ -99,16 +99,32 @@ LibraryBars::LibraryBars(int bars, int buttonsPerBar) : m_frame(new HandlerFrame
     Require(m_frame->Create(nullptr, "Library", WS_OVERLAPPEDWINDOW, kWindowPlace), "the frame exists");
     m_window = m_frame->m_hWnd;
     m_frame->EnableDocking(CBRS_ALIGN_ANY);
+    m_frame->ShowWindow(SW_SHOW);
+    Load();
+}
+
+LibraryBars::~LibraryBars() {
+    Clear();
+    m_frame->DestroyWindow();
+}
+
+void LibraryBars::Save(const char* prefix) {
+    m_manager.SetOutputFile(prefix);
+    m_manager.SetToolbarDirtyFlag(TRUE);
+    Require(WZorvaToolBar::SaveZorvaToolBars(m_frame), "the bars are saved");
+}
+
+void LibraryBars::Load() {
     WZorvaToolBar::LoadZorvaToolBars(m_manager, m_frame);
     for (const WZorvaToolBar* bar : *WZorvaToolBar::GetToolBarArray(m_frame)) m_bars.push_back(bar->m_hWnd);
-    m_frame->ShowWindow(SW_SHOW);
     Update();
     DrainMessages();
 }
 
-LibraryBars::~LibraryBars() {
+void LibraryBars::Clear() {
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
-    m_frame->DestroyWindow();
+    m_bars.clear();
+    m_frame->RecalcLayout();
 }
 
 SystemBars::SystemBars()
@@ -117,14 +133,22 @@ SystemBars::SystemBars()
     Require(ImageList_GetImageCount(m_images) >= kImages, "the system's bars have their images");
     m_window = CreateWindow("Static", "System", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0,
                             kWindowPlace.right, kWindowPlace.bottom, nullptr, nullptr, nullptr, nullptr);
-    for (int bar = 0; bar < kBars; ++bar) m_bars.push_back(CreateSystemBar(m_window, m_images, bar));
-    Update();
-    DrainMessages();
+    Load();
 }
 
 SystemBars::~SystemBars() {
     DestroyWindow(m_window);
     ImageList_Destroy(m_images);
+}
+
+void SystemBars::Load() {
+    for (int bar = 0; bar < kBars; ++bar) m_bars.push_back(CreateSystemBar(m_window, m_images, bar));
+    Update();
+    DrainMessages();
+}
+
+void SystemBars::Clear() {
+    for (const HWND bar : std::exchange(m_bars, {})) DestroyWindow(bar);
 }
 
 void SystemBars::Update() const {

@@ -29,6 +29,13 @@ public:
     explicit LibraryBars(int bars = kBars, int buttonsPerBar = kButtonsPerBar);
     ~LibraryBars();
 
+    CFrameWnd* Frame() const { return m_frame; }
+    // Writes the toolbar file into the configuration folder. From then on, Load reads it.
+    void Save(const char* prefix);
+    // Creates the bars in the empty frame and paints them.
+    void Load();
+    void Clear();
+
     // The application's whole idle pass, in which every command is put to a handler.
     void Update() const { AfxGetThread()->OnIdle(0); }
 
@@ -46,6 +53,10 @@ class SystemBars : public BarSet {
 public:
     SystemBars();
     ~SystemBars();
+
+    // Creates the bars in the empty window and paints them.
+    void Load();
+    void Clear();
 
     // Enables and checks each button.
     void Update() const;
