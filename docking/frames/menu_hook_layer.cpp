@@ -1,6 +1,9 @@
+#include "framework/callback.h"
 #include "framework/in_place_frame.h"
 #include "framework/mdi.h"
+#include "framework/thread.h"
 #include "zrvui/docking/frame_layers.h"
+#include "zrvui/toolbars/toolbar.h"
 
 namespace {
 
@@ -83,9 +86,12 @@ LRESULT CALLBACK WMenuHookLayer<Base>::ZRVUI_MenuKBHookProc(int code, WPARAM key
 
     if (!IsHeld(VK_CONTROL)) {
         PressArrowForTab(m_unMenuItemID != 0 && m_bPopupDown, IsHeld(VK_SHIFT));
-    } else if (m_hPopupDownHwnd) {
-        ::SendMessage(m_hPopupDownHwnd, WM_CANCELMODE, 0, 0);
+        return 1;
     }
+    GuardCallback([] {
+        if (m_hPopupDownHwnd) ::SendMessage(m_hPopupDownHwnd, WM_CANCELMODE, 0, 0);
+        WZorvaToolBar::SetToolBarFocus(kAnyToolBar, AfxGetMainWnd());
+    });
     return 1;
 }
 

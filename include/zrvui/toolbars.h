@@ -23,6 +23,7 @@
 #include "zrvui/toolbars/spacer.h"
 #include "zrvui/toolbars/stacked_button.h"
 #include "zrvui/toolbars/toolbar.h"
+#include "zrvui/toolbars/toolbar_category.h"
 #include "zrvui/toolbars/toolbar_item.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 #include "zrvui/toolbars/window_item.h"

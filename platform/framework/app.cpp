@@ -19,6 +19,13 @@ MessageBoxHandler CurrentMessageBoxHandler() {
     return g_messageBoxHandler;
 }
 
+CString DefaultHelpFilePath() {
+    char buffer[MAX_PATH + 1] = {};
+    GetModuleFileName(nullptr, buffer, MAX_PATH);
+    const CString program = buffer;
+    return program.Left(program.ReverseFind('.')) + ".hlp";
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread);
@@ -33,7 +40,9 @@ CWinApp* AfxGetApp() {
     return g_app;
 }
 
-CWinApp::CWinApp(const char* name) : m_appName(name ? CString(name) : LoadResourceString(AFX_IDS_APP_TITLE)) {
+CWinApp::CWinApp(const char* name)
+    : m_appName(name ? CString(name) : LoadResourceString(AFX_IDS_APP_TITLE)),
+      m_helpFilePath(DefaultHelpFilePath()) {
     g_app = this;
 }
 
@@ -48,6 +57,10 @@ int CWinApp::Main(int showCommand) {
     const int exitCode = started ? Run() : EXIT_FAILURE;
     GuardCallback([this] { ExitInstance(); });
     return exitCode;
+}
+
+void CWinApp::WinHelp(DWORD_PTR context, UINT command) {
+    ::WinHelp(m_pMainWnd ? m_pMainWnd->m_hWnd : nullptr, m_helpFilePath, command, context);
 }
 
 void CWinApp::OnAppExit() {

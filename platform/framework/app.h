@@ -35,8 +35,11 @@ public:
     virtual BOOL SaveAllModified();
     // Asks the user where to save a document. Empty if the user cancels.
     virtual CString PromptForSavePath(const CString& suggestion, const CDocTemplate* kind);
+    // Shows a topic of m_helpFilePath. `command` is one of the system's HELP_ values.
+    virtual void WinHelp(DWORD_PTR context, UINT command = HELP_CONTEXT);
 
     CString m_appName;
+    CString m_helpFilePath;  // At first the program's own path, with the extension "hlp".
     int m_nCmdShow = SW_SHOWNORMAL;
 
     DECLARE_MESSAGE_MAP();

@@ -13,6 +13,13 @@ class CDockBar;
 constexpr UINT_PTR kStatusCheckTimer = 0xE001;
 constexpr UINT kStatusCheckInterval = 200;
 
+// Asks for the help context at the client point in lParam; 0 is none.
+constexpr UINT WM_HELPHITTEST = 0x0366;
+
+// Bits that OnToolHitTest may add to a tool's flags. The system's tooltip must not see them.
+constexpr UINT TTF_NOTBUTTON = 0x80000000;
+constexpr UINT TTF_ALWAYSTIP = 0x40000000;  // The tip shows even while the application is inactive.
+
 class ZRVFW_API CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar);
 

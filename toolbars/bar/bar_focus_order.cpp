@@ -1,16 +1,55 @@
 // The order in which the keyboard focus visits a bar's items.
 #include "zrvui/toolbars/toolbar.h"
 
-WZorvaToolBarItem* WZorvaToolBar::GetNextItem(WZorvaToolBarItem* item, BOOL forward) {
-    const WTBIArray& items = CurrentItems();
-    const int count = items.GetSize();
-    const int start = IndexFromItem(item);
+#include <algorithm>
+
+namespace {
+
+using ItemTest = bool (*)(WZorvaToolBarItem*);
+
+bool IsEnabled(WZorvaToolBarItem* item) {
+    return item->IsItemEnabled();
+}
+
+bool IsEnabledWindow(WZorvaToolBarItem* item) {
+    return item->IsItemEnabled() && item->IsWindow();
+}
+
+bool TakesFocus(WZorvaToolBarItem* item) {
+    return item->IsItemEnabled() && item->CanHaveFocus();
+}
+
+WZorvaToolBarItem* FindFirst(const WTBIArray& items, ItemTest wanted) {
+    const auto found = std::ranges::find_if(items, wanted);
+    return found == items.end() ? nullptr : *found;
+}
+
+WZorvaToolBarItem* FindNext(const WTBIArray& items, int start, bool forward, ItemTest wanted) {
     if (start < 0) return nullptr;
+    const int count = items.GetSize();
     for (int step = 1; step < count; ++step) {
         WZorvaToolBarItem* next = items.GetAt((start + (forward ? step : count - step)) % count);
-        if (next->IsItemEnabled()) return next;
+        if (wanted(next)) return next;
     }
     return nullptr;
+}
+
+}  // namespace
+
+WZorvaToolBarItem* WZorvaToolBar::GetFirstItem() {
+    return FindFirst(CurrentItems(), TakesFocus);
+}
+
+WZorvaToolBarItem* WZorvaToolBar::GetFirstWindowItem() {
+    return FindFirst(CurrentItems(), IsEnabledWindow);
+}
+
+WZorvaToolBarItem* WZorvaToolBar::GetNextItem(WZorvaToolBarItem* item, BOOL forward) {
+    return FindNext(CurrentItems(), IndexFromItem(item), forward, IsEnabled);
+}
+
+WZorvaToolBarItem* WZorvaToolBar::GetNextWindowItem(WZorvaToolBarItem* item, BOOL forward) {
+    return FindNext(CurrentItems(), IndexFromItem(item), forward, IsEnabledWindow);
 }
 
 WZorvaToolBarItem* WZorvaToolBar::GetNextFocusItem(WZorvaToolBarItem* item, BOOL forward) {

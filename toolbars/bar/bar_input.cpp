@@ -3,6 +3,7 @@
 
 #include "controls/settings.h"
 #include "framework/thread.h"
+#include "toolbars/items/item_queries.h"
 #include "zrvui/toolbars/flyout_button.h"
 
 namespace {
@@ -121,9 +122,13 @@ LRESULT WZorvaToolBar::OnPointerEntered(WPARAM, LPARAM) {
     return 0;
 }
 
-LRESULT WZorvaToolBar::OnPointerLeft(WPARAM, LPARAM) {
+LRESULT WZorvaToolBar::OnPointerLeft(WPARAM newWindow, LPARAM) {
     m_input.pointerInside = false;
+    // The pointer has not left an item whose own window it moved into.
+    const HWND hotWindow = m_input.hot ? WindowOfItem(*m_input.hot) : nullptr;
+    if (hotWindow && hotWindow == reinterpret_cast<HWND>(newWindow)) m_input.hot = nullptr;
     SetHotItem(nullptr);
+    HideToolTip();
     return 0;
 }
 

@@ -34,6 +34,7 @@ BOOL WZorvaToolBar::m_bSmartDocking = TRUE;
 BOOL WZorvaToolBar::m_bDockingDisabled = FALSE;
 BOOL WZorvaToolBar::m_bOrganizing = FALSE;
 BOOL WZorvaToolBar::m_bFrameVisible = FALSE;
+BOOL WZorvaToolBar::m_bShowStatusHelp = TRUE;
 BOOL WZorvaToolBar::m_bInitialized = FALSE;
 
 HCURSOR WZorvaToolBar::m_hArrowCursor = nullptr;
@@ -113,5 +114,6 @@ void WZorvaToolBar::DeleteZorvaToolBars(CWnd* frame) {
 
 void WZorvaToolBar::DestroyZorvaToolBars() {
     while (!m_ToolBarData.empty()) DeleteZorvaToolBars(m_ToolBarData.begin()->first);
+    DestroyToolTip();
     m_pDefaultManager.reset();
 }

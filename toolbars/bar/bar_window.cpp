@@ -40,6 +40,12 @@ BEGIN_MESSAGE_MAP(WZorvaToolBar, CControlBar)
     ON_WM_KEYUP()
     ON_WM_KILLFOCUS()
     ON_WM_INITMENUPOPUP()
+    ON_WM_CONTEXTMENU()
+
+    ON_NOTIFY_RANGE(TTN_NEEDTEXTA, 0, UINT_MAX, OnToolTipText)
+    ON_NOTIFY_RANGE(TTN_SHOW, 0, UINT_MAX, OnToolTipShow)
+    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+    ON_MESSAGE(WM_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 WZorvaToolBar::WZorvaToolBar() = default;
@@ -92,6 +98,7 @@ BOOL WZorvaToolBar::DeleteBar() {
 }
 
 void WZorvaToolBar::OnDestroy() {
+    RemoveTools();
     DeleteItems(TRUE);
     RevokeDropTarget();
     CControlBar::OnDestroy();

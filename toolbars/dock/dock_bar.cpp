@@ -7,6 +7,7 @@ IMPLEMENT_DYNCREATE(WDockBar, CDockBar);
 
 BEGIN_MESSAGE_MAP(WDockBar, CDockBar)
     ON_WM_INITMENUPOPUP()
+    ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
 END_MESSAGE_MAP()
 
@@ -38,6 +39,10 @@ CControlBar* WDockBar::GetBarAt(int slot) const {
 
 void WDockBar::OnInitMenuPopup(CMenu* popup, UINT /*index*/, BOOL /*systemMenu*/) {
     UpdateBarMenuCommands(*popup, GetTopLevelFrame());
+}
+
+void WDockBar::OnContextMenu(CWnd* /*window*/, CPoint screenPoint) {
+    if (!WZorvaToolBar::PopupContextMenu(this, screenPoint)) Default();
 }
 
 LRESULT WDockBar::OnSizeParent(WPARAM wParam, LPARAM layout) {

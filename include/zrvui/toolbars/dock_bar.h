@@ -21,6 +21,7 @@ public:
 
 protected:
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL systemMenu);
+    void OnContextMenu(CWnd* window, CPoint screenPoint);
     LRESULT OnSizeParent(WPARAM wParam, LPARAM layout);
     DECLARE_MESSAGE_MAP();
 };

@@ -19,6 +19,17 @@
 // Entries of the bars' context menu. The host's update handlers decide whether they are available.
 #define ID_ZRVUI_CUSTOMIZE 43099
 #define ID_ZRVUI_TOOLBAR_LIST 43147
+// The entry for help on an item, which the library carries out.
+#define ID_ZRVUI_WHATS_THIS 43082
+// Their texts. The list's has two lines: for the top of the menu, and for the end of a menu that is too short
+// for all the bars. With one line the entry is left out.
+#define IDS_ZRVUI_MENU_TOOLBAR_LIST 23047
+#define IDS_ZRVUI_MENU_CUSTOMIZE 23180
+#define IDS_ZRVUI_MENU_WHATS_THIS 23167
+
+// The library's own: the name of the toolbar category, and a format for the help text of its commands.
+#define IDS_ZRVUI_ALL_TOOLBARS 28031
+#define IDS_ZRVUI_SHOW_TOOLBAR_HELP 28032
 
 // The second set of button images, for a host that names none: grids of 24 and of 16 pixels.
 #define IDB_ZRVUI_LARGE_BUTTONS 23042

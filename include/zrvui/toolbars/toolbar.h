@@ -31,6 +31,7 @@ class WIDManager;
 class WTBBitmapManager;
 class WZorvaFlyoutButton;
 class WZorvaTimedFlyoutButton;
+class WTBToolTip;
 class WZorvaToolBar;
 class WZorvaToolBarManager;
 struct FlyoutData;
@@ -69,6 +70,9 @@ constexpr int kEdgeTopBottom = 1;
 
 // Stands for the current application mode in the operations on item lists.
 constexpr UINT kCurrentMode = 0;
+
+// For SetToolBarFocus: the first bar in the keyboard order or, while Shift is held, the last.
+constexpr UINT kAnyToolBar = 0xFFFFFFFF;
 
 using WZorvaToolBarArray = std::vector<WZorvaToolBar*>;
 
@@ -282,6 +286,19 @@ public:
                              BOOL horizontalHost, BOOL oneRowStyle, BOOL topMost, int itemWidth,
                              int itemHeight, const CString& name, const UINT* ids, int count);
 
+    // ---- Keyboard focus, tips and the context menu -----------------------------------------------------
+
+    // Focuses the first window item of a visible bar. kAnyToolBar enters the main frame's bars instead.
+    static BOOL SetToolBarFocus(UINT barId, CWnd* frame = nullptr);
+    static BOOL SetWindowItemFocus(UINT commandId, CWnd* frame = nullptr);
+    // Whether the keyboard visits the first side before the second.
+    static BOOL GetFocusFirst(DockPosition first, DockPosition second);
+    // Hides the tip, until the pointer reaches another item.
+    static void CancelToolTips();
+    // Shows the menu that lists the bars of the window's frame, and carries out the choice. FALSE, without a
+    // menu, while docking is disabled.
+    static BOOL PopupContextMenu(CWnd* window, CPoint screenPoint);
+
     // ---- One bar ---------------------------------------------------------------------------------------
 
     WZorvaToolBar();
@@ -433,6 +450,23 @@ public:
     static WZorvaToolBar* GetToolBarWithFocus(CWnd* frame = nullptr);
     // Where the focus goes from `item`: itself when it keeps the focus, null when no other item is enabled.
     WZorvaToolBarItem* GetNextFocusItem(WZorvaToolBarItem* item, BOOL forward);
+    // What Enter and Esc do to the enabled items.
+    void OkItems();
+    void CancelItems();
+    // Ctrl+Tab: focuses the next bar that has an item for it, or the frame's menu bar after the last. The
+    // four below are its steps, and answer whether they found such a bar.
+    void ChangeToolBarFocus(BOOL forward);
+    BOOL SetFocusToNextToolBar(BOOL forward, DockPosition side);
+    BOOL SetFocusToToolBarOnDiffDockBar(BOOL forward);
+    BOOL SetFocusOnAFloatingDockBar(BOOL forward);
+    BOOL SetFocusToStatusBar(BOOL atBottom);
+
+    // An open flyout silences the other bars.
+    BOOL DisplayToolTips() const;
+    BOOL DisplayStatusHelp() const;
+    // Shows the shared tooltip what the pointer does over the bar and its items' windows.
+    void FilterToolTipMessage(MSG* message);
+
     // The item whose menu is open gets the bar's menu messages.
     void SetMenuItemCapture(WZorvaToolBarItem* item) { m_input.menu = item; }
     void ReleaseMenuItemCapture() { m_input.menu = nullptr; }
@@ -474,6 +508,8 @@ public:
     CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     void DoPaint(CDC* dc) override;
+    BOOL PreTranslateMessage(MSG* message) override;
+    BOOL SetStatusText(int hit) override;
 
     virtual void RestorePreviousDockState();
     virtual void UpdateItems(CFrameWnd* target, BOOL disableIfNoHandler);
@@ -492,8 +528,12 @@ public:
     // The rectangle of the insertion marker for a drop at the point.
     virtual CRect ClosestTargetFromPoint(CPoint point, int& flag);
     virtual CSize GetBarSize(DockPosition position);
+    virtual WZorvaToolBarItem* GetNextWindowItem(WZorvaToolBarItem* item, BOOL forward);
     // The nearest other enabled item of the current list, wrapping round its ends; null when there is none.
     virtual WZorvaToolBarItem* GetNextItem(WZorvaToolBarItem* item, BOOL forward);
+    virtual WZorvaToolBarItem* GetFirstWindowItem();
+    // The first enabled item that can have the focus.
+    virtual WZorvaToolBarItem* GetFirstItem();
     // The steps of the piano effect. TrackPianoEffect is its loop, and answers whether a release ended it.
     virtual void EndPianoEffect(UINT flags, CPoint point);
     virtual void MovePianoEffect(UINT flags, CPoint point);
@@ -501,6 +541,8 @@ public:
     virtual BOOL TrackPianoEffect();
     virtual void AdjustWnd() {}
     virtual BOOL ShowGripper(int edge, DockPosition position);
+    // A tool's number has the item's handle in its high word, and the part of the item in the low one.
+    int OnToolHitTest(CPoint point, TOOLINFO* info) override;
     // The steps of a drag. Track is its loop, and answers whether the bar was dropped.
     virtual void EndDrag();
     virtual void Move(CPoint screenPoint);
@@ -645,6 +687,11 @@ protected:
     void OnKeyUp(UINT key, UINT repeatCount, UINT flags);
     void OnKillFocus(CWnd* newWindow);
     void OnInitMenuPopup(CMenu* popup, UINT index, BOOL isSystemMenu);
+    void OnContextMenu(CWnd* window, CPoint screenPoint);
+    void OnToolTipText(NMHDR* header, LRESULT* result);
+    void OnToolTipShow(NMHDR* header, LRESULT* result);
+    LRESULT OnHelpHitTest(WPARAM, LPARAM point);
+    LRESULT OnHelp(WPARAM, LPARAM info);
     DECLARE_MESSAGE_MAP();
 
     UINT m_id = 0;
@@ -683,6 +730,7 @@ protected:
     static BOOL m_bDockingDisabled;
     static BOOL m_bOrganizing;
     static BOOL m_bFrameVisible;
+    static BOOL m_bShowStatusHelp;
     static BOOL m_bInitialized;
 
     static HCURSOR m_hArrowCursor;
@@ -759,6 +807,20 @@ private:
     void BroadcastToItems(const MSG& message);
     bool IsTypingInItem();
 
+    void NotePress(const MSG& message);
+    bool DragItemFromPress(const MSG& message);
+    void ProcessItemKeyDown(const MSG& message);
+    void TabToNextItem(HWND from, bool forward);
+    WZorvaToolBarItem* ItemAtCenterOf(HWND window);
+    void FocusWindowItem(WZorvaToolBarItem& item);
+
+    bool PrepareToolTip();
+    void HideToolTip();
+    void RemoveTools();
+    static void RemoveLastTool();
+    static void DestroyToolTip();
+    bool IsBehindFlyout() const;
+
     CRect GetLayoutRect() const;
     CSize MeasureItems(DockPosition position);
     LayoutRules GetLayoutRules(DockPosition position);
@@ -772,4 +834,11 @@ private:
 
     static std::unordered_map<CWnd*, BarInstanceData> m_ToolBarData;
     static std::unordered_map<const CWnd*, Watch<CControlBar>> m_Palettes;
+
+    // One tooltip serves all bars. Of the items' tools it holds only the last one that the pointer was on.
+    static std::unique_ptr<WTBToolTip> m_pToolTip;
+    static WZorvaToolBar* m_pLastToolTipWindow;
+    static int m_nLastToolTipId;
+    static std::optional<TOOLINFO> m_lastToolTipInfo;
+    static CString m_strTipText;
 };
