@@ -1,6 +1,7 @@
 // The command bars: their items, their manager and the dock bars that hold them.
 #pragma once
 
+#include "zrvui/toolbars/accessibility.h"
 #include "zrvui/toolbars/bar_data.h"
 #include "zrvui/toolbars/bar_drag_state.h"
 #include "zrvui/toolbars/bar_key.h"

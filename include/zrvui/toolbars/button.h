@@ -46,6 +46,9 @@ public:
     void OnTBKeyUp(UINT key, UINT repeatCount, UINT flags) override;
     void Ok() override;
 
+    long GetAccRole() override;
+    long GetAccState() override;
+
     virtual void OnTBButtonClicked();
     // The ButtonState and ButtonLayout bits that the button is drawn with now.
     virtual void GetButtonAppearenceStyle(UINT& state, UINT& layout);

@@ -39,6 +39,7 @@ public:
     BOOL OnTBLButtonUp(UINT flags, CPoint point) override;
     BOOL OnTBPianoUp(UINT flags, CPoint point) override;
     void OnTBButtonClicked() override {}
+    long GetAccRole() override;
 
 protected:
     WDropDownButtonHelper& GetDropDownPart() override { return *this; }
@@ -78,6 +79,7 @@ public:
     virtual CMenu* GetPopupMenu() { return nullptr; }
     // The point and the rectangle are on the screen.
     virtual BOOL TrackMenu(CMenu* menu, int x, int y, CWnd* owner, const RECT* keepOpen);
+    long GetAccRole() override;
 
 protected:
     BOOL OnDDBDropDown() override;

@@ -1,10 +1,11 @@
 // The base of the items that have no window of their own: the bar paints them and hands them its input.
 #pragma once
 
+#include "controls/accessible.h"
 #include "zrvui/toolbars/bar_style.h"
 #include "zrvui/toolbars/toolbar_item.h"
 
-class ZRVUI_API WZorvaToolBarNonWindowItem : public WZorvaToolBarItem {
+class ZRVUI_API WZorvaToolBarNonWindowItem : public WZorvaToolBarItem, public WCmnUiAccessibleImpl {
 public:
     WZorvaToolBarNonWindowItem();
 
@@ -24,6 +25,13 @@ public:
     BOOL ItemHasFocus() override;
     // The arrow keys along the bar move the focus to a neighbour.
     void OnTBKeyDown(UINT key, UINT repeatCount, UINT flags) override;
+
+    CString GetAccName() override;
+    CString GetAccDescription() override;
+    CString GetAccKeyboardShortcut() override;
+    long GetAccState() override;
+    CRect GetAccLocation() override;
+    UniqueAccessible GetAccParent() override;
 
     void Invalidate(BOOL erase = FALSE);
 

@@ -31,6 +31,7 @@ public:
     void CheckItem(int check) override;
     // The upper half is tooltip part 1, the lower half part 2.
     WORD OnTBHitTest(CPoint point, CRect* rect) override;
+    long GetAccRole() override;
 
     BOOL OnTBLButtonDown(UINT flags, CPoint point) override;
     BOOL OnTBLButtonUp(UINT flags, CPoint point) override;

@@ -654,6 +654,7 @@ protected:
     WZorvaToolBarItem* MouseTarget(CPoint point);
     void SetHotItem(WZorvaToolBarItem* item);
 
+    void _AddPlugIns() override;
     // Offers the menu messages to the item whose menu is open.
     std::optional<LRESULT> PLGINWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void PostNcDestroy() override;

@@ -11,6 +11,7 @@
 
 #include "controls/plug_in.h"
 #include "framework/controls.h"
+#include "zrvui/toolbars/accessibility.h"
 #include "zrvui/toolbars/toolbar_item.h"
 
 // Places, shows and enables the window, and paints a label on either side of it on horizontal bars.
@@ -97,6 +98,12 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& create) override {
         create.style &= ~WS_VISIBLE;
         return Window::PreCreateWindow(create);
+    }
+
+protected:
+    void _AddPlugIns() override {
+        Window::_AddPlugIns();
+        this->AddPlugIn(std::make_unique<WCmnUiTBItemAccPlugIn>());
     }
 };
 
