@@ -32,6 +32,12 @@ BEGIN_MESSAGE_MAP(SketchApp, CWinApp)
     ON_UPDATE_COMMAND_UI_RANGE(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST, OnUpdateDynamicCommand)
 END_MESSAGE_MAP()
 
+// There is no help file: "What's This?" on a button, whose context is its command, shows the description.
+void SketchApp::WinHelp(DWORD_PTR context, UINT /*command*/) {
+    const WCommandInfo command = m_customizeMgr->GetCommandInformation(static_cast<UINT>(context));
+    if (command.IsValid()) AfxMessageBox(command.GetDescription(), MB_OK | MB_ICONINFORMATION);
+}
+
 void SketchApp::OnAbout() {
     CDialog(IDD_ABOUT).DoModal();
 }

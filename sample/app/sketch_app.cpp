@@ -62,6 +62,7 @@ void SketchApp::RegisterCommands() {
     m_customizeMgr->AddMenuPlaceHolder(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST);
     m_customizeMgr->RegisterDynamicCmds(ID_DYNAMIC_FIRST, ID_DYNAMIC_LAST);
     m_customizeMgr->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
+    m_customizeMgr->AddDynamicCmdCategory(RUNTIME_CLASS(WZorvaToolBarCategory));
     m_customizeMgr->RegisterApplicationModes(IDS_MODE_NOTHING_SELECTED, IDS_MODE_DRAWING);
 }
 

@@ -24,6 +24,7 @@ public:
     void ExitInstance() override;
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(RoutedMessage& message) override;
+    void WinHelp(DWORD_PTR context, UINT command) override;
 
     DECLARE_MESSAGE_MAP();
 
