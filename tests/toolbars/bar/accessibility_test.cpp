@@ -86,6 +86,7 @@ CRect Place(IAccessible* object) {
 class AccessibilityTest : public ToolBarTest {
 protected:
     AccessibilityTest() {
+        m_customizeMgr.Initialize(IDR_TEST_BAR_MASTER);
         m_customizeMgr.RegisterDynamicCmds(kDynamicCommand, kDynamicCommand + 99);
         m_customizeMgr.AddDynamicCmdCategory(RUNTIME_CLASS(WZorvaToolBarCategory));
         EXPECT_EQ(GetZrvUiData()->GetIDManager()->AllocateID("All Toolbars", "Zoom"), kDynamicCommand);
@@ -109,6 +110,7 @@ TEST_F(AccessibilityTest, AClientOnAnotherThreadWalksTheItems) {
     commands.insert(commands.begin() + 1, kSpacerCommand);
     AddDefaultBar(1, "Standard", commands);
     Start();
+    ASSERT_FALSE(m_newKeys.IsEmpty());
     Frame().states[kTestToggle] = {.enabled = true, .check = 1};
     Frame().states[101] = {.enabled = false, .check = 1};
     GlideMouse(CenterOfItem(ID_TEST_NEW));

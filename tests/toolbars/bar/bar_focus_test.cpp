@@ -53,12 +53,12 @@ protected:
         if (!forward) KeyDown(VK_SHIFT);
         EXPECT_TRUE(PumpUntil([&] { return (GetAsyncKeyState(VK_SHIFT) < 0) != forward; }));
         EXPECT_TRUE(WZorvaToolBar::SetToolBarFocus(kAnyToolBar));
+        ResetInput();
         std::vector<UINT> visited;
         while (!reachedMenu && visited.size() < 20) {
             visited.push_back(Focused());
-            PressKeys({VK_CONTROL, VK_TAB});
+            forward ? PressKeys({VK_CONTROL, VK_TAB}) : PressKeys({VK_CONTROL, VK_SHIFT, VK_TAB});
         }
-        ResetInput();
         Frame().intercept = nullptr;
         EXPECT_EQ(GetFocus(), Frame().m_hWnd);
         return visited;

@@ -20,6 +20,7 @@ std::string ShownTip() {
 class BarTipsTest : public ToolBarTest {
 protected:
     BarTipsTest() {
+        m_customizeMgr.Initialize(IDR_TEST_BAR_MASTER);
         m_customizeMgr.RegisterDynamicCmds(5000, 5099);
         m_customizeMgr.RegisterShortcutKeys(0, IDR_TEST_BAR_KEYS);
         m_customizeMgr.GetCurrentShortcutKeyTable();
