@@ -71,3 +71,6 @@ private:
     std::vector<COLORMAP> m_colorMap;
     std::optional<PixelImage> m_image;  // Empty, rather than absent, after a load that failed.
 };
+
+// A strip of small glyphs, such as those of caption buttons. Each is drawn by its rectangle in the strip.
+class WButtonsBitmap : public WStateBitmap {};

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
+#include <string_view>
+
+#include "framework/object.h"
 
 namespace {
 
@@ -142,6 +146,19 @@ CArchive& CArchive::operator>>(SIZE& size) {
 
 CArchive& CArchive::operator>>(RECT& rect) {
     return *this >> rect.left >> rect.top >> rect.right >> rect.bottom;
+}
+
+void CArchive::WriteClass(const CRuntimeClass& runtimeClass) {
+    const std::string_view name = runtimeClass.m_lpszClassName;
+    *this << static_cast<WORD>(runtimeClass.m_wSchema);
+    WriteCount<WORD>(name.size());
+    Write(name.data(), static_cast<UINT>(name.size()));
+}
+
+CRuntimeClass* CArchive::ReadClass() {
+    ReadValue<WORD>();  // The schema.
+    const std::vector<BYTE> name = ReadBytes(ReadValue<WORD>());
+    return CRuntimeClass::FromName(std::string(name.begin(), name.end()).c_str());
 }
 
 void CArchive::Throw(CArchiveException::Cause cause) const {

@@ -21,6 +21,8 @@
 template <class T>
 concept ArchiveInteger = std::integral<T> && !std::same_as<T, bool> && sizeof(T) <= 4;
 
+class CRuntimeClass;
+
 class ZRVFW_API CArchive : NonCopyable {
 public:
     enum Mode : UINT { store = 0, load = 1 };
@@ -102,6 +104,11 @@ public:
     CArchive& operator>>(POINT& point);
     CArchive& operator>>(SIZE& size);
     CArchive& operator>>(RECT& rect);
+
+    // A runtime class is its schema number and the length of its name, 16 bits each, and the name. One that
+    // this run does not know loads as null.
+    void WriteClass(const CRuntimeClass& runtimeClass);
+    CRuntimeClass* ReadClass();
 
 private:
     [[noreturn]] void Throw(CArchiveException::Cause cause) const;

@@ -142,6 +142,7 @@ private:
     friend class WCmnUIRollupDockingFloatFrame;
     friend class WDockingFloatFrame;
     friend class WZorvaDockBar;
+    friend class WZorvaDockingManager;
 
     // The size that the user gave the docker, at its place or that of its float frame.
     CRect GetPlacedRect();
@@ -149,6 +150,8 @@ private:
     void RememberPlace();
     void StoreRecord(CArchive& archive, int version);
     void LoadRecord(CArchive& archive, int version);
+    // Creates the window of a docker that was loaded, which keeps its stored rectangle.
+    bool CreateLoadedWindow(CWnd* parent);
     void DropOutsideTargets();
 
     static WZorvaDockingManager* m_pDockManager;

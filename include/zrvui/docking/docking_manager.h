@@ -85,16 +85,17 @@ private:
     friend class WZorvaDockBar;
     friend class WZorvaDockObj;
 
+    // The bar whose list holds the docker; null for a page.
+    WZorvaDockBar* FindBarOf(const WZorvaDockObj& docker) const;
     void Activate(WZorvaDockObj* docker);
     BOOL Show(WZorvaDockObj* docker, BOOL show);
     void Destroy(WZorvaDockObj& docker);
-    void RecreateFloating(WZorvaDockObj& docker);
     int MakeUpId(const WZorvaDockObj& docker) const;
     bool LoadBars(CArchive& archive, int version);
 
-    // Takes a docker that has left the layout while its own handlers may be running, and deletes it from the
+    // Takes a group that has left the layout while its own handlers may be running, and deletes it from the
     // message loop, once no drag is under way.
-    void Retire(std::unique_ptr<WZorvaDockObj> docker);
+    void Retire(std::unique_ptr<WZorvaDockObj> group);
     void ScheduleSweep();
     void SweepRetired();
 

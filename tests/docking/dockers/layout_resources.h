@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDD_LAYOUT_PAGE 9800
