@@ -83,5 +83,5 @@ struct DockResize {
 
 // How far an outline must move to lie flush with a near corner inside the frame, or with a near edge of
 // another floating docker.
-CSize SnapInside(const CRect& outline, const CRect& frame);
+ZRVUI_INTERNAL CSize SnapInside(const CRect& outline, const CRect& frame);
 CSize SnapBeside(const CRect& outline, const CRect& other);

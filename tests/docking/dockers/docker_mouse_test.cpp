@@ -3,6 +3,7 @@
 
 #include "controls/drag_payload.h"
 #include "controls/tool_tips.h"
+#include "docking/dockers/dock_geometry.h"
 #include "tests/docking/dockers/docker_host.h"
 
 namespace {
@@ -104,8 +105,12 @@ TEST_F(DockerMouse, CtrlOrARefusalFloatsADockerOverASide) {
     EXPECT_EQ(Lines(kDockBarFloating), "2");
 
     Add(3, kDockBarLeft);
-    WithKeyHeld(VK_CONTROL, [&] { Drag(CaptionOf(3), RectOf(1).TopLeft() + CSize(30, 30)); });
-    EXPECT_EQ(Lines(kDockBarFloating), "3 2");
+    const CPoint from = CaptionOf(3);
+    const CPoint to = RectOf(1).TopLeft() + CSize(30, 30);
+    WithKeyHeld(VK_CONTROL, [&] {
+        Drag(from, to);
+        EXPECT_TRUE(WaitUntil([&] { return Lines(kDockBarFloating) == "3 2"; }));
+    });
 }
 
 TEST_F(DockerMouse, AFloatingDockerSnapsToAnother) {
@@ -115,6 +120,16 @@ TEST_F(DockerMouse, AFloatingDockerSnapsToAnother) {
     ASSERT_EQ(Docker(2).FindFloatFrame(), frame);
     EXPECT_EQ(frame->GetWindowRect().TopLeft(), CPoint(other.right, other.top));
     EXPECT_EQ(m_sounds, Sounds());
+}
+
+TEST(DockerSnapping, AnOutlineGoesIntoANearCornerOfTheFrame) {
+    const CRect frame(100, 100, 900, 700);
+    const auto shiftAt = [&](CPoint topLeft) { return SnapInside(CRect(topLeft, CSize(200, 100)), frame); };
+    EXPECT_EQ(shiftAt({149, 60}), CSize(-49, 40));
+    EXPECT_EQ(shiftAt({690, 110}), CSize(10, -10));
+    EXPECT_EQ(shiftAt({90, 620}), CSize(10, -20));
+    EXPECT_EQ(shiftAt({705, 595}), CSize(-5, 5));
+    EXPECT_EQ(shiftAt({150, 100}), CSize());
 }
 
 TEST_F(DockerMouse, EscapeOrAMereClickChangesNothing) {
