@@ -23,12 +23,6 @@ int CALLBACK OnSheetEvent(HWND, UINT event, LPARAM data) {
     return 0;
 }
 
-bool IsPageSwitchKey(const MSG& message) {
-    const WPARAM key = message.wParam;
-    return message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
-           (key == VK_TAB || key == VK_PRIOR || key == VK_NEXT);
-}
-
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd);
@@ -166,6 +160,12 @@ BOOL CPropertySheet::SetActivePage(int index) {
     if (m_hWnd) return SendMessage(PSM_SETCURSEL, index) != 0;
     m_psh.nStartPage = index;
     return TRUE;
+}
+
+bool CPropertySheet::IsPageSwitchKey(const MSG& message) {
+    const WPARAM key = message.wParam;
+    return message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 &&
+           (key == VK_TAB || key == VK_PRIOR || key == VK_NEXT);
 }
 
 BOOL CPropertySheet::PreTranslateMessage(MSG* message) {

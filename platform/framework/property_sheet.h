@@ -93,6 +93,9 @@ public:
     PROPSHEETHEADER m_psh{};
 
 protected:
+    // Ctrl with Tab, Page Up or Page Down.
+    static bool IsPageSwitchKey(const MSG& message);
+
     // The base's is where the system fills the tab control and shows the first page.
     virtual BOOL OnInitDialog();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
