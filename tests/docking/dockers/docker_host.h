@@ -6,10 +6,6 @@
 
 #include "support/library_test.h"
 #include "zrvui/docking.h"
-#include "zrvui/docking/dock_dialog.h"
-#include "zrvui/docking/dock_page.h"
-#include "zrvui/docking/dock_sheet.h"
-#include "zrvui/docking/float_frame.h"
 
 struct CountedDocker {
     CountedDocker() { ++alive; }

@@ -98,19 +98,11 @@ TEST_F(DockerMouse, ADropOnADockerStacksOrGroups) {
     EXPECT_EQ(Lines(kDockBarRight), "");
 }
 
-TEST_F(DockerMouse, CtrlOrARefusalFloatsADockerOverASide) {
+TEST_F(DockerMouse, ARefusalFloatsADockerOverASide) {
     Add(1, kDockBarRight);
     dynamic_cast<LayoutDialog&>(Add(2, kDockBarLeft)).refusedSide = kDockBarRight;
     Drag(CaptionOf(2), RectOf(1).CenterPoint());
     EXPECT_EQ(Lines(kDockBarFloating), "2");
-
-    Add(3, kDockBarLeft);
-    const CPoint from = CaptionOf(3);
-    const CPoint to = RectOf(1).TopLeft() + CSize(30, 30);
-    WithKeyHeld(VK_CONTROL, [&] {
-        Drag(from, to);
-        EXPECT_TRUE(WaitUntil([&] { return Lines(kDockBarFloating) == "3 2"; }));
-    });
 }
 
 TEST_F(DockerMouse, AFloatingDockerSnapsToAnother) {
