@@ -10,6 +10,8 @@ class ZRVCTL_API WWndAppearancePlugIn : public WWndPlugIn {
 public:
     void SetWindowAppearance(WindowAppearance appearance);
     WindowAppearance GetWindowAppearance() const { return m_appearance; }
+    // Whether the control shows its own edge at the moment.
+    bool IsBorderVisible() const { return !IsAtRest(); }
 
     const PlugInMessageMap* PLGINGetMsgMap() const override;
     void PLGINHandlePostTrapMessage(PlugInMessage& message) override;
