@@ -23,6 +23,8 @@
 #include "zrvui/toolbars/slider_item.h"
 #include "zrvui/toolbars/spacer.h"
 #include "zrvui/toolbars/stacked_button.h"
+#include "zrvui/toolbars/status_bar.h"
+#include "zrvui/toolbars/status_region.h"
 #include "zrvui/toolbars/toolbar.h"
 #include "zrvui/toolbars/toolbar_category.h"
 #include "zrvui/toolbars/toolbar_item.h"

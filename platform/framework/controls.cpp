@@ -20,6 +20,17 @@ BOOL CProgressCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id)
     return CWnd::Create(PROGRESS_CLASS, nullptr, style, rect, parent, id);
 }
 
+PBRANGE CProgressCtrl::GetRange() const {
+    PBRANGE range{};
+    SendMessage(PBM_GETRANGE, TRUE, reinterpret_cast<LPARAM>(&range));
+    return range;
+}
+
+BOOL CAnimateCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
+    InitCommonControls();
+    return CWnd::Create(ANIMATE_CLASS, nullptr, style, rect, parent, id);
+}
+
 BOOL CSliderCtrl::Create(DWORD style, const RECT& rect, CWnd* parent, UINT id) {
     InitCommonControls();
     return CWnd::Create(TRACKBAR_CLASS, nullptr, style, rect, parent, id);

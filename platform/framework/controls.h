@@ -48,6 +48,19 @@ public:
 
     void SetRange(int lower, int upper) { SendMessage(PBM_SETRANGE32, lower, upper); }
     void SetPos(int position) { SendMessage(PBM_SETPOS, position); }
+    PBRANGE GetRange() const;
+    int GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
+};
+
+class ZRVFW_API CAnimateCtrl : public CWnd {
+public:
+    BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);
+
+    BOOL Open(const char* name) { return SendMessage(ACM_OPEN, 0, reinterpret_cast<LPARAM>(name)) != 0; }
+    BOOL Play(UINT from, UINT to, UINT repeat) {
+        return SendMessage(ACM_PLAY, repeat, MAKELPARAM(from, to)) != 0;
+    }
+    BOOL Stop() { return SendMessage(ACM_STOP) != 0; }
 };
 
 class ZRVFW_API CSliderCtrl : public CWnd {

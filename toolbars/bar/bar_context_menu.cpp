@@ -3,6 +3,7 @@
 
 #include "framework/app.h"
 #include "zrvui/toolbars/resources.h"
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {

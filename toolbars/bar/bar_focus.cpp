@@ -1,6 +1,8 @@
 // The keyboard focus in the bars.
 #include "zrvui/toolbars/toolbar.h"
 
+#include "zrvui/toolbars/status_bar.h"
+
 namespace {
 
 // Goes once round the bar from the item at `start`. A call may change the list, or end the bar.

@@ -1,6 +1,8 @@
 // Finding the bar at a place on the screen.
 #include "zrvui/toolbars/toolbar.h"
 
+#include "zrvui/toolbars/status_bar.h"
+
 WZorvaToolBar* WZorvaToolBar::ToolBarFromPoint(CPoint screenPoint) {
     for (HWND window = WindowFromPoint(screenPoint); window; window = GetAncestor(window, GA_PARENT)) {
         auto* bar = dynamic_cast<WZorvaToolBar*>(FromHandlePermanent(window));

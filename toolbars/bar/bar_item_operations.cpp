@@ -5,6 +5,7 @@
 
 #include "core/upcalls.h"
 #include "zrvui/toolbars/macro_button.h"
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {
@@ -114,6 +115,7 @@ BOOL WZorvaToolBar::RemoveItemFromAllToolbarsOnAllManagers(UINT commandId, DWORD
             if (bar->RemoveMatchingItems(commandId, instanceData)) bar->MarkChanged();
         }
     }
+    if (m_pStatusBar) m_pStatusBar->RemoveItemFromStatusBar(commandId, instanceData);
     return TRUE;
 }
 

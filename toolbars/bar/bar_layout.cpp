@@ -7,6 +7,7 @@
 #include "toolbars/bar/item_layout.h"
 #include "utilities/screens.h"
 #include "zrvui/toolbars/bitmap_manager.h"
+#include "zrvui/toolbars/status_bar.h"
 
 namespace {
 

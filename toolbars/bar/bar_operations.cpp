@@ -3,6 +3,7 @@
 
 #include "toolbars/upcalls.h"
 #include "zrvui/toolbars/resources.h"
+#include "zrvui/toolbars/status_bar.h"
 
 namespace {
 
@@ -154,5 +155,8 @@ BOOL WZorvaToolBar::RenameToolBar(BarKey key, const char* newName, CWnd* frame) 
 
 BOOL WZorvaToolBar::ResetToolBar(BarKey key, CWnd* frame) {
     WZorvaToolBar* bar = FindToolbar(key, frame);
-    return bar && bar->ResetItems();
+    if (bar) return bar->ResetItems();
+    if (!m_pStatusBar || !Matches(key, *m_pStatusBar)) return FALSE;
+    m_pStatusBar->ResetItems();
+    return TRUE;
 }

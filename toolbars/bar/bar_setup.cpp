@@ -13,7 +13,7 @@
 
 std::unordered_map<CWnd*, BarInstanceData> WZorvaToolBar::m_ToolBarData;
 std::unique_ptr<WZorvaToolBarManager> WZorvaToolBar::m_pDefaultManager;
-WZorvaToolBar* WZorvaToolBar::m_pStatusBar = nullptr;
+WZorvaStatusBar* WZorvaToolBar::m_pStatusBar = nullptr;
 WZorvaToolBar* WZorvaToolBar::m_pDialogToolBar = nullptr;
 WFlyoutBar* WZorvaToolBar::m_pFlyout = nullptr;
 WZorvaFlyoutButton* WZorvaToolBar::m_pFlyoutButton = nullptr;

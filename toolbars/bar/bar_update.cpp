@@ -7,6 +7,7 @@
 #include "zrvui/core/settings.h"
 #include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/resources.h"
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {

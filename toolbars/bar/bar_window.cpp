@@ -6,6 +6,7 @@
 #include "toolbars/upcalls.h"
 #include "utilities/platform_info.h"
 #include "zrvui/toolbars/flyout_bar.h"
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 IMPLEMENT_DYNAMIC(WZorvaToolBar, CControlBar);
@@ -117,6 +118,7 @@ BOOL WZorvaToolBar::SetID(UINT barId) {
 }
 
 void WZorvaToolBar::GetBarName(CString& name) const {
+    if (this == m_pStatusBar) return m_pStatusBar->GetName(name);
     // The caption of a property bar also names the mode.
     const WBarData* definition = IsInspector() ? GetDefaultBarData(m_frame, m_id) : nullptr;
     name = definition ? definition->m_name : GetWindowText();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/dock_bar.h"
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {

@@ -86,7 +86,8 @@ void WZorvaToolBarItem::SetDefaultDimensions(int horzWidth, int horzHeight, int 
 void WZorvaToolBarItem::GetDefaultDimensions(int& horzWidth, int& horzHeight, int& vertWidth,
                                              int& vertHeight) {
     const Scale scale = GetScale(UseDlgUnits());
-    horzWidth = Divide(m_horzRect.Width(), scale.x);
+    // The length that the status bar has added is no part of the item.
+    horzWidth = Divide((m_stretchyRect.IsRectEmpty() ? m_horzRect : m_stretchyRect).Width(), scale.x);
     horzHeight = Divide(m_horzRect.Height(), scale.y);
     vertWidth = Divide(m_vertRect.Width(), scale.x);
     vertHeight = Divide(m_vertRect.Height(), scale.y);

@@ -69,6 +69,7 @@ public:
     // Takes a pair out of the list. It is destroyed unless the caller keeps it.
     UniqueItem RemoveAt(int index);
     void RemoveAll();
+    void Swap(WTBIArray& other) { m_items.swap(other.m_items); }
 
     // Makes the member that fits the orientation the entry at an index, and returns it.
     WZorvaToolBarItem* Orient(int index, bool horizontal);

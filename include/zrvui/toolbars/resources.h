@@ -31,6 +31,25 @@
 #define IDS_ZRVUI_ALL_TOOLBARS 28031
 #define IDS_ZRVUI_SHOW_TOOLBAR_HELP 28032
 
+// The status bar's name, and the two verbs that its context menu puts before that name.
+#define IDS_ZRVUI_STATUS_BAR_NAME 23214
+#define IDS_ZRVUI_STATUS_HIDE 23215
+#define IDS_ZRVUI_RESET 23052
+
+// The status bar's context menu: the first popup of the resource. It also has ID_ZRVUI_CUSTOMIZE.
+#define IDR_ZRVUI_STATUS_MENU 23046
+#define ID_ZRVUI_STATUS_RESET 23052
+#define ID_ZRVUI_STATUS_HIDE 43107
+#define ID_ZRVUI_STATUS_ONE_LINE 43126
+#define ID_ZRVUI_STATUS_TWO_LINES 43127
+#define ID_ZRVUI_STATUS_TOP 43128
+#define ID_ZRVUI_STATUS_BOTTOM 43129
+
+// The texts that the flags of a progress region choose.
+#define IDS_ZRVUI_PROGRESS_FIRST_TITLE 23164
+#define IDS_ZRVUI_PROGRESS_SECOND_TITLE 23165
+#define IDS_ZRVUI_PROGRESS_LABEL 23179
+
 // The second set of button images, for a host that names none: grids of 24 and of 16 pixels.
 #define IDB_ZRVUI_LARGE_BUTTONS 23042
 #define IDB_ZRVUI_SMALL_BUTTONS 23043

@@ -30,6 +30,7 @@ class WFlyoutBar;
 class WIDManager;
 class WTBBitmapManager;
 class WZorvaFlyoutButton;
+class WZorvaStatusBar;
 class WZorvaTimedFlyoutButton;
 class WTBToolTip;
 class WZorvaToolBar;
@@ -157,8 +158,8 @@ public:
     static void RegisterBar(WZorvaToolBar* bar);
     static BOOL RemoveBar(WZorvaToolBar* bar);
 
-    static WZorvaToolBar* GetStatusBar() { return m_pStatusBar; }
-    static void SetStatusBar(WZorvaToolBar* bar) { m_pStatusBar = bar; }
+    static WZorvaStatusBar* GetStatusBar() { return m_pStatusBar; }
+    static void SetStatusBar(WZorvaStatusBar* bar) { m_pStatusBar = bar; }
     static WZorvaToolBar* GetCustDialogBar() { return m_pDialogToolBar; }
 
     // Passes the message that the frame is handling to all of its items, and lays the bars out again.
@@ -639,7 +640,7 @@ protected:
     void BeginDrag(CPoint screenPoint, bool wholeWindow);
     // The side under the pointer.
     DockPosition CanDock();
-    void DrawFocusRect(BOOL remove);
+    virtual void DrawFocusRect(BOOL remove);
     // Takes the bar to the drag's target: for good, or as one step of dragging the whole window.
     void DockOrFloatToolbar(BOOL final);
 
@@ -712,7 +713,7 @@ protected:
     std::vector<BYTE> m_storedItems;
 
     static std::unique_ptr<WZorvaToolBarManager> m_pDefaultManager;
-    static WZorvaToolBar* m_pStatusBar;
+    static WZorvaStatusBar* m_pStatusBar;
     static WZorvaToolBar* m_pDialogToolBar;
     static WFlyoutBar* m_pFlyout;
     static WZorvaFlyoutButton* m_pFlyoutButton;

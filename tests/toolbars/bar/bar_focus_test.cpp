@@ -32,7 +32,6 @@ protected:
         for (const UINT command : {kField, kSecondField})
             m_itemTable.push_back({command, 0, NewToolBarItem<Field>});
     }
-    ~BarFocusTest() override { WZorvaToolBar::SetStatusBar(nullptr); }
 
     static Field& TheField() { return dynamic_cast<Field&>(Item(kField)); }
 
@@ -114,17 +113,16 @@ TEST_F(BarFocusTest, ControlTabGoesRoundTheFrameAndEndsAtTheMenuBar) {
     AddDefaultBar(7, "Hidden", {120}, kBarSideLeft);
     AddDefaultBar(8, "Nothing to focus", {kUnhandledButton}, kBarVisible | kBarSideLeft);
     AddDefaultBar(9, "Last floating", {108}, kBarVisible | kBarSideFloating, &floatAt[1]);
-    AddDefaultBar(10, "Status", {105}, kBarVisible | kBarSideBottom);
     Start();
-    // Like the status bar, this one is laid out by the frame itself.
-    WZorvaToolBar& status = Bar(10);
-    status.m_pDockBar->RemoveControlBar(&status);
-    WZorvaToolBar::SetStatusBar(&status);
+    const UINT statusItems[] = {105};
+    WZorvaStatusBar status;
+    status.Create(&Frame());
+    status.LoadZorvaStatusBar(statusItems, 1, FALSE, kStatusOneLine);
 
     using Commands = std::vector<UINT>;
     EXPECT_EQ(WalkBars(true), (Commands{101, 102, 103, 104, 105, 106, 107, 108}));
     EXPECT_EQ(WalkBars(false), (Commands{108, 107, 106, 105, 104, 103, 102, 101}));
-    status.SetBarStyle((status.GetBarStyle() & ~CBRS_ALIGN_ANY) | CBRS_ALIGN_TOP);
+    status.RestorePreviousDockState();
     EXPECT_EQ(WalkBars(true), (Commands{105, 101, 102, 103, 104, 106, 107, 108}));
     EXPECT_EQ(WalkBars(false), (Commands{108, 107, 106, 104, 103, 102, 101, 105}));
 }

@@ -1,0 +1,5 @@
+// The palettes, and the special items for command bars.
+#pragma once
+
+#include "zrvui/palettes/resources.h"
+#include "zrvui/palettes/status_items.h"
