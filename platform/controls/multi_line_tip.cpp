@@ -9,7 +9,7 @@ BOOL WMultiLineTip::Create(CWnd* owner, DWORD style) {
 
 TOOLINFO WMultiLineTip::DescribeTool(HWND window, UINT_PTR id, const RECT& rect) {
     // Every version of the control accepts the first size of the record.
-    return {.cbSize = TTTOOLINFO_V1_SIZE,
+    return {.cbSize = static_cast<UINT>(TTTOOLINFO_V1_SIZE),
             .hwnd = window,
             .uId = id,
             .rect = rect,

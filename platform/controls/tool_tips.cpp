@@ -46,7 +46,10 @@ std::unique_ptr<WMultiLineTip> ShowTip(const Tool& tool) {
 
     auto tip = std::make_unique<WMultiLineTip>();
     if (!tip->Create(CWnd::FromHandle(tool.window), TTS_ALWAYSTIP | TTS_NOPREFIX)) return nullptr;
-    TOOLINFO info{.cbSize = TTTOOLINFO_V1_SIZE, .uFlags = TTF_TRACK, .hwnd = tool.window, .lpszText = text};
+    TOOLINFO info{.cbSize = static_cast<UINT>(TTTOOLINFO_V1_SIZE),
+                  .uFlags = TTF_TRACK,
+                  .hwnd = tool.window,
+                  .lpszText = text};
     const CPoint at = query.point + kBelowPointer;
     tip->AddTool(info);
     tip->SendMessage(TTM_TRACKPOSITION, 0, MAKELPARAM(at.x, at.y));

@@ -32,7 +32,7 @@ protected:
         const HWND tip = FindWindow(TOOLTIPS_CLASS, nullptr);
         if (!IsWindowVisible(tip)) return {};
         char text[80] = {};
-        TOOLINFO tool{.cbSize = TTTOOLINFO_V1_SIZE, .lpszText = text};
+        TOOLINFO tool{.cbSize = static_cast<UINT>(TTTOOLINFO_V1_SIZE), .lpszText = text};
         SendMessage(tip, TTM_ENUMTOOLS, 0, reinterpret_cast<LPARAM>(&tool));
         return text;
     }

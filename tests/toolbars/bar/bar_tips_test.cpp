@@ -10,7 +10,7 @@ std::string ShownTip() {
     const HWND tip = FindWindow(TOOLTIPS_CLASS, nullptr);
     if (!tip || !IsWindowVisible(tip)) return {};
     char text[200] = {};
-    TOOLINFO tool{.cbSize = TTTOOLINFO_V1_SIZE};
+    TOOLINFO tool{.cbSize = static_cast<UINT>(TTTOOLINFO_V1_SIZE)};
     SendMessage(tip, TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&tool));
     tool.lpszText = text;
     SendMessage(tip, TTM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(&tool));
