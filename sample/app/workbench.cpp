@@ -6,6 +6,7 @@
 #include "app/sketch_app.h"
 #include "app/window_placement.h"
 #include "bars/extras_bar.h"
+#include "bars/status_bar.h"
 #include "framework/menu.h"
 #include "res/resource.h"
 #include "zrvui/toolbars.h"
@@ -36,12 +37,19 @@ std::vector<ListedBar> ListedBars() {
 BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+    ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
+    ON_UPDATE_COMMAND_UI(ID_ZRVUI_CUSTOMIZE, OnUpdateCustomize)
 END_MESSAGE_MAP()
 
 void Workbench::Load(CFrameWnd& frame) {
     m_maximized = RestorePlacement(frame.m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::LoadZorvaToolBars(&frame);
     PlaceMacroButtons(frame);
+    m_statusBar = std::make_unique<WZorvaStatusBar>();
+    if (m_statusBar->Create(&frame)) {
+        const std::span<const UINT> items = DefaultStatusItems();
+        m_statusBar->LoadZorvaStatusBar(items.data(), static_cast<int>(items.size()), TRUE, kStatusOneLine);
+    }
     LoadZorvaMenus();
     m_frame = &frame;
 }
@@ -49,6 +57,7 @@ void Workbench::Load(CFrameWnd& frame) {
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
+    if (m_statusBar->m_hWnd) m_statusBar->SaveZorvaStatusBar(m_frame);
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
     // This comes last, because it gives back the IDs of dynamic commands.
     SaveZorvaMenus();
@@ -57,6 +66,8 @@ void Workbench::Save() {
 void Workbench::Close() {
     if (!m_frame) return;
     Save();
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+    m_statusBar.reset();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
     m_frame = nullptr;
 }

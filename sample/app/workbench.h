@@ -2,7 +2,10 @@
 // saving it, and the commands that show and hide it.
 #pragma once
 
+#include <memory>
+
 #include "framework/frame_window.h"
+#include "zrvui/toolbars/status_bar.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -19,8 +22,12 @@ private:
 
     void OnShowBar(UINT id);
     void OnUpdateBarList(CCmdUI* ui);
+    // Until there is a dialog for customising, the command switches customise mode.
+    void OnCustomize() { WZorvaToolBar::SetCustomizeMode(!WZorvaToolBar::InCustomizeMode()); }
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(TRUE); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
     bool m_maximized = false;
+    std::unique_ptr<WZorvaStatusBar> m_statusBar;
 };
