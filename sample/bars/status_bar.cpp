@@ -117,8 +117,9 @@ std::vector<char> MakeBusyAnimation() {
     put(24, 2);
     for (const std::uint32_t value : {std::uint32_t{BI_RGB}, std::uint32_t{kFrameBytes}, 0u, 0u, 0u, 0u})
         put(value);
-    end();
-    end();
+    end();  // strf
+    end();  // strl
+    end();  // hdrl
 
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     begin("LIST", "movi");
@@ -137,8 +138,8 @@ std::vector<char> MakeBusyAnimation() {
         }
         end();
     }
-    end();
-    end();
+    end();  // movi
+    end();  // RIFF
     return bytes;
 }
 
