@@ -37,6 +37,8 @@ std::vector<ListedBar> ListedBars() {
 BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, OnShowStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateShowStatusBar)
     ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
     ON_UPDATE_COMMAND_UI(ID_ZRVUI_CUSTOMIZE, OnUpdateCustomize)
 END_MESSAGE_MAP()
@@ -82,6 +84,17 @@ void Workbench::OnShowBar(UINT id) {
     if (id - ID_VIEW_BAR_FIRST >= bars.size()) return;
     const UINT bar = bars[id - ID_VIEW_BAR_FIRST].id;
     WZorvaToolBar::ShowZorvaToolBar(bar, !WZorvaToolBar::IsZorvaToolBarVisible(bar));
+}
+
+// The status bar's own menu can hide it, but not bring it back.
+void Workbench::OnShowStatusBar() {
+    if (m_statusBar && m_statusBar->m_hWnd)
+        WZorvaToolBar::ShowZorvaToolBar(AFX_IDW_STATUS_BAR, !m_statusBar->IsVisible());
+}
+
+void Workbench::OnUpdateShowStatusBar(CCmdUI* ui) {
+    ui->Enable(m_statusBar && m_statusBar->m_hWnd);
+    ui->SetCheck(m_statusBar && m_statusBar->m_hWnd && m_statusBar->IsVisible());
 }
 
 // The first item is a place holder, which becomes the first bar and is followed by the others.

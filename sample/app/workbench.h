@@ -22,6 +22,8 @@ private:
 
     void OnShowBar(UINT id);
     void OnUpdateBarList(CCmdUI* ui);
+    void OnShowStatusBar();
+    void OnUpdateShowStatusBar(CCmdUI* ui);
     // Until there is a dialog for customising, the command switches customise mode.
     void OnCustomize() { WZorvaToolBar::SetCustomizeMode(!WZorvaToolBar::InCustomizeMode()); }
     void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(TRUE); }

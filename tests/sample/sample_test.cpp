@@ -155,8 +155,13 @@ TEST_F(Sample, LongCommandsShowOnTheStatusBarWhichStaysWhereTheUserPutIt) {
     ASSERT_EQ(WaitForSingleObject(m_process, kPatience.count()), WAIT_OBJECT_0);
 
     ASSERT_TRUE(Start());
-    GetWindowRect(GetDlgItem(m_window, AFX_IDW_STATUS_BAR), &place);
+    const HWND restored = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    GetWindowRect(restored, &place);
     EXPECT_LT(place.bottom, Place().CenterPoint().y);
+    for (const bool shown : {false, true}) {
+        PostMessage(m_window, WM_COMMAND, ID_VIEW_STATUS_BAR, 0);
+        EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(restored) != FALSE) == shown; }));
+    }
     EXPECT_EQ(Exit(), 0U);
 }
 
