@@ -1,4 +1,5 @@
 #include "zrvui/toolbars/status_bar.h"
+#include "support/script.h"
 #include "support/toolbar_fixture.h"
 #include "utilities/platform_info.h"
 #include "zrvui/palettes/status_items.h"
@@ -34,6 +35,14 @@ public:
 };
 
 IMPLEMENT_DYNCREATE(ShownProgress, WSBProgressRegion);
+
+// Keeps the context menu that it offers, to be looked at while it is open.
+class MenuWatchingBar : public WZorvaStatusBar {
+public:
+    void AddContextMenuItems(CMenu* popup) override { menu = *popup; }
+
+    HMENU menu = nullptr;
+};
 
 class StatusBar : public ToolBarTest {
 protected:
@@ -82,8 +91,21 @@ protected:
         return dynamic_cast<ShownProgress&>(*region);
     }
 
+    // Opens the bar's menu over the item, looks at it and presses the keys.
+    void UseMenu(UINT item, std::initializer_list<int> keys, const std::function<void(HMENU)>& look = {}) {
+        const CPoint point = m_bar.ClientToScreen(RectOf(item).CenterPoint());
+        RunScript([&] {
+            RightClick(point);
+            OnUiThread([&] {
+                if (look) look(m_bar.menu);
+            });
+            for (const int key : keys) PressKey(key);
+        });
+        PumpMessages();
+    }
+
     std::vector<UINT> m_ids;
-    WZorvaStatusBar m_bar;
+    MenuWatchingBar m_bar;
 };
 
 TEST_F(StatusBar, GroupsRunFromBothEndsAndAStretchyItemTakesTheRest) {
@@ -285,6 +307,41 @@ TEST_F(StatusBar, EditingFollowsTheDirectionOfEachGroup) {
     m_bar.GetDropTargets(previous, next, CPoint(RectOf(kC).left + 1, RectOf(kC).CenterPoint().y));
     EXPECT_EQ(previous, nullptr);
     EXPECT_EQ(next, &Item(kC));
+}
+
+TEST_F(StatusBar, TheContextMenuMovesTheBarAndChangesItsLines) {
+    Load({kA, kB, kNext, kC});
+    const int oneLine = m_bar.GetClientRect().Height();
+    UseMenu(kC, {'S', 'T'}, [&](HMENU menu) {
+        char text[64] = {};
+        GetMenuString(menu, ID_ZRVUI_STATUS_HIDE, text, sizeof text, MF_BYCOMMAND);
+        EXPECT_STREQ(text, "&Hide Status Bar");
+        EXPECT_TRUE(GetMenuState(menu, ID_ZRVUI_STATUS_BOTTOM, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_FALSE(GetMenuState(menu, ID_ZRVUI_STATUS_TOP, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_TRUE(GetMenuState(menu, ID_ZRVUI_STATUS_ONE_LINE, MF_BYCOMMAND) & MF_CHECKED);
+        EXPECT_FALSE(GetMenuState(menu, ID_ZRVUI_STATUS_TWO_LINES, MF_BYCOMMAND) & MF_GRAYED);
+    });
+    EXPECT_EQ(m_bar.GetClientRect().Height() - oneLine, RectOf(kA).Height() + 1);
+
+    UseMenu(kC, {'P', 'T'});
+    EXPECT_FALSE(m_bar.IsPositionedBottom());
+    EXPECT_LT(m_bar.GetWindowRect().top, Frame().GetWindowRect().CenterPoint().y);
+
+    // While a region is shown the bar keeps its lines and its items.
+    WSBRegion& region = AddProgress();
+    UseMenu(kC, {VK_ESCAPE}, [&](HMENU menu) {
+        for (const UINT command :
+             {ID_ZRVUI_STATUS_RESET, ID_ZRVUI_STATUS_ONE_LINE, ID_ZRVUI_STATUS_TWO_LINES})
+            EXPECT_TRUE(GetMenuState(menu, command, MF_BYCOMMAND) & MF_GRAYED) << command;
+        EXPECT_TRUE(GetMenuState(menu, ID_ZRVUI_STATUS_TOP, MF_BYCOMMAND) & MF_CHECKED);
+    });
+    EXPECT_TRUE(m_bar.ReleaseRegion(&region));
+
+    UseMenu(kC, {'R'});
+    EXPECT_TRUE(m_bar.IsPositionedBottom());
+    EXPECT_EQ(m_bar.GetClientRect().Height(), oneLine);
+    UseMenu(kC, {'H'});
+    EXPECT_FALSE(m_bar.IsWindowVisible());
 }
 
 }  // namespace
