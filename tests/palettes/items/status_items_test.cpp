@@ -5,8 +5,6 @@
 
 namespace {
 
-using testing::StartsWith;
-
 constexpr UINT kText = 501;
 constexpr UINT kLimitedText = 502;
 constexpr UINT kCapsLock = 503;

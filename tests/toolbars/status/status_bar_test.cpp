@@ -7,7 +7,6 @@
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr UINT kA = 401;  // Panes 40 pixels long.
 constexpr UINT kB = 402;
