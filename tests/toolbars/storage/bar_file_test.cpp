@@ -76,7 +76,7 @@ protected:
             int line = 0, offset = 0, width = 0;
             CPoint corner;
             WZorvaToolBar::GetToolBarPosition(bar->GetID(), flags, line, offset, corner, width, frame);
-            layout += FormatText("\nflags %x line %d offset %d at %d,%d width %d ", flags, line, offset,
+            layout += FormatText("\nflags %u line %d offset %d at %d,%d width %d ", flags, line, offset,
                                  corner.x, corner.y, width)
                           .Str();
             for (const UINT mode : {kModeA, kModeB}) layout += testing::PrintToString(CommandsOf(*bar, mode));
