@@ -21,8 +21,10 @@ class LayoutDialog : public WZorvaDockDialog, CountedDocker {
 public:
     BOOL CanDockHere(DockBarPos position) override { return position != refusedSide; }
     BOOL CreateDockingObj(CWnd* parent, const CPoint* point) override;
+    BOOL IsResizable() override { return resizable; }
 
     DockBarPos refusedSide = kDockBarHiddenTop;
+    bool resizable = true;
     static inline bool failCreation = false;
 };
 
