@@ -114,4 +114,38 @@ TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
     }
 }
 
+TEST_F(Sample, FindsItsDockersAsItLeftThem) {
+    const auto floatingZoom = [] {
+        CRect place;
+        const HWND zoom = FindWindow(nullptr, "Zoom");
+        if (IsWindowVisible(zoom)) GetWindowRect(zoom, &place);
+        return place;
+    };
+    ASSERT_TRUE(Start());
+    const CRect zoom = floatingZoom();
+    EXPECT_FALSE(zoom.IsRectEmpty());
+    ASSERT_EQ(Exit(), 0U);
+    const Bytes first = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+    // Each docker's record holds the name of its class.
+    for (const char* name :
+         {"ToolsDocker", "ZoomDocker", "GridDocker", "FillPage", "OutlinePage", "ArrangePage", "NotesPage"}) {
+        EXPECT_TRUE(Holds(first, Text(name))) << name;
+    }
+
+    // Only the first run centres a docker's default floating rectangle on the screen, which a window made
+    // from the file takes anew; from the second run on the file stays as it is.
+    Bytes before;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(floatingZoom(), zoom);
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+        EXPECT_EQ(saved.size(), first.size());
+        if (run > 0) {
+            EXPECT_EQ(saved, before);
+        }
+        before = saved;
+    }
+}
+
 }  // namespace
