@@ -86,6 +86,21 @@ TEST_F(FloatFrame, AButtonLeftBeforeTheReleaseDoesNothing) {
     EXPECT_EQ(m_sounds, Sounds());
 }
 
+TEST_F(FloatFrame, ADoubleClickOnTheCaptionDocksTheDockerWhereItCameFrom) {
+    Add(1, kDockBarLeft);
+    Add(2, kDockBarLeft);
+    for (const int id : {1, 2}) {
+        EXPECT_TRUE(Bar(kDockBarFloating).PlaceDockObj(&Docker(id), {id * 300, 200}, FALSE, nullptr));
+    }
+    m_sounds.clear();
+    DoubleClick(CaptionOf(1));
+    EXPECT_EQ(Lines(kDockBarLeft), "1");
+    DoubleClick(CaptionOf(2));
+    EXPECT_EQ(Bar(kDockBarLeft).GetDockers().size(), 2U);
+    EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerDock", "CMNUISoundDockerStack"}));
+    EXPECT_EQ(Lines(kDockBarFloating), "");
+}
+
 TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
     Add(1, kDockBarLeft);
     auto& fixed = dynamic_cast<LayoutDialog&>(Add(2, kDockBarLeft));
