@@ -16,7 +16,8 @@ protected:
         const CRect window = FrameOf(id).GetWindowRect();
         for (int y = window.top; y < window.top + 24; ++y) {
             for (int x = window.right - 1; x > window.CenterPoint().x; --x) {
-                if (FrameOf(id).SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hitCode)
+                if (FrameOf(id).SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) ==
+                    static_cast<LRESULT>(hitCode))
                     return {x - 2, y + 2};
             }
         }
