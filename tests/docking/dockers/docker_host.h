@@ -30,7 +30,7 @@ public:
 
 class LayoutPage : public WZorvaDockPPage, CountedDocker {
 protected:
-    LayoutPage();
+    explicit LayoutPage(UINT templateId = 0);
 };
 
 // A layout can hold only one page of a class.
@@ -46,8 +46,12 @@ class LayoutPageC : public LayoutPage {
     DECLARE_DYNCREATE(LayoutPageC);
 };
 
+// Larger than the others.
 class LayoutPageD : public LayoutPage {
     DECLARE_DYNCREATE(LayoutPageD);
+
+public:
+    LayoutPageD();
 };
 
 class DockerTest : public LibraryTest {

@@ -76,4 +76,25 @@ TEST_F(DockerSheet, TheTabsMenuHidesAPageOrALonePagesGroup) {
     EXPECT_EQ(Lines(kDockBarLeft), "(2 1)");
 }
 
+TEST_F(DockerSheet, AFloatingGroupTakesTheSizeOfEachPage) {
+    m_docking.DestroyDockingObject(2);
+    ASSERT_TRUE(Bar(kDockBarFloating).PlaceDockObj(Docker(1).FindGroup(), kOpenSpace, FALSE, nullptr));
+    const CWnd& frame = *Docker(1).FindFloatFrame();
+    Add<LayoutPageD>(2, kDockBarLeft);
+    ASSERT_TRUE(
+        Bar(kDockBarFloating).PlaceDockObj(&Docker(2), frame.GetWindowRect().CenterPoint(), FALSE, nullptr));
+    ASSERT_EQ(Lines(kDockBarFloating), "(1 2)");
+
+    CRect small;
+    CRect large;
+    Docker(1).GetLastRect(kDockBarFloating, small);
+    Docker(2).GetLastRect(kDockBarFloating, large);
+    ASSERT_GT(large.Width(), small.Width());
+    const CSize withLarge = frame.GetWindowRect().Size();
+    Click(TabOf(0));
+    EXPECT_EQ(frame.GetWindowRect().Size(), withLarge - large.Size() + small.Size());
+    Click(TabOf(1));
+    EXPECT_EQ(frame.GetWindowRect().Size(), withLarge);
+}
+
 }  // namespace
