@@ -49,6 +49,24 @@ TEST_F(FloatFrame, TheRollUpButtonLeavesTheTitleAndTheFileKeepsIt) {
     EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerRollDown"});
 }
 
+TEST_F(FloatFrame, TheThinTitleIsTenPixelsAndItsButtonsWork) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect standard = FrameOf(1).GetWindowRect();
+    const int shorter = GetSystemMetrics(SM_CYSMCAPTION) - 1 - 10;
+
+    // An open frame keeps its size, and its docker takes the room that the title leaves.
+    m_docking.SetFloatingTitleStyle(0);
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), standard);
+    EXPECT_EQ(ClientHeight(1), 300 + shorter);
+    Add(2, kDockBarFloating, {100, 100});
+    EXPECT_EQ(FrameOf(2).GetWindowRect().Height(), standard.Height() - shorter);
+
+    Click(ButtonOf(2, kHitRollupButton));
+    EXPECT_TRUE(IsRolledUp(2));
+    EXPECT_EQ(ClientHeight(2), 0);
+    m_docking.SetFloatingTitleStyle(1);
+}
+
 TEST_F(FloatFrame, AFrameRolledUpBySizingOpensAtTheDefaultHeight) {
     Add(1, kDockBarFloating, kOpenSpace);
     const CRect open = FrameOf(1).GetWindowRect();
