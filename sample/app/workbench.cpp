@@ -6,6 +6,7 @@
 #include "app/sketch_app.h"
 #include "app/window_placement.h"
 #include "bars/extras_bar.h"
+#include "dockers/dockers.h"
 #include "framework/menu.h"
 #include "res/resource.h"
 #include "zrvui/toolbars.h"
@@ -36,6 +37,8 @@ std::vector<ListedBar> ListedBars() {
 BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+    ON_COMMAND_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnShowDocker)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnUpdateDocker)
 END_MESSAGE_MAP()
 
 void Workbench::Load(CFrameWnd& frame) {
@@ -43,12 +46,16 @@ void Workbench::Load(CFrameWnd& frame) {
     WZorvaToolBar::LoadZorvaToolBars(&frame);
     PlaceMacroButtons(frame);
     LoadZorvaMenus();
+    m_docking = std::make_unique<WZorvaDockingManager>();
+    if (m_docking->InitializeDockingManager(&frame) && !m_docking->LoadDockingConfiguration())
+        CreateFirstDockers(*m_docking);
     m_frame = &frame;
 }
 
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
+    m_docking->SaveDockingConfiguration();
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
     // This comes last, because it gives back the IDs of dynamic commands.
     SaveZorvaMenus();
@@ -57,6 +64,7 @@ void Workbench::Save() {
 void Workbench::Close() {
     if (!m_frame) return;
     Save();
+    m_docking.reset();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
     m_frame = nullptr;
 }
@@ -84,4 +92,20 @@ void Workbench::OnUpdateBarList(CCmdUI* ui) {
         place(*ui->m_pMenu, ui->m_nIndex + index, flags, ID_VIEW_BAR_FIRST + index, bar.name);
         ++index;
     }
+}
+
+// A docker that the layout lacks, as one from an older run may, is made anew.
+void Workbench::OnShowDocker(UINT id) {
+    const int docker = static_cast<int>(id - ID_VIEW_DOCKER_FIRST) + kDockerTools;
+    if (!m_docking) return;
+    if (m_docking->DoesWindowExist(docker)) {
+        m_docking->ToggleDockingWindow(docker);
+    } else {
+        m_docking->CreateDockingObject(ClassOfDocker(docker), kDockBarRight, CPoint(-1, -1), docker);
+    }
+}
+
+void Workbench::OnUpdateDocker(CCmdUI* ui) {
+    const int docker = static_cast<int>(ui->m_nID - ID_VIEW_DOCKER_FIRST) + kDockerTools;
+    ui->SetCheck(m_docking && m_docking->DoesWindowExist(docker) && !m_docking->IsWindowHidden(docker));
 }

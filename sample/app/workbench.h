@@ -2,7 +2,10 @@
 // saving it, and the commands that show and hide it.
 #pragma once
 
+#include <memory>
+
 #include "framework/frame_window.h"
+#include "zrvui/docking/docking_manager.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -19,8 +22,12 @@ private:
 
     void OnShowBar(UINT id);
     void OnUpdateBarList(CCmdUI* ui);
+    void OnShowDocker(UINT id);
+    void OnUpdateDocker(CCmdUI* ui);
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
+    // Its dockers go before the frame's window does.
+    std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
 };
