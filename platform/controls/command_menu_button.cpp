@@ -48,12 +48,12 @@ void WCommandMenuButton::ResetContent() {
     SetCurSel(-1);
 }
 
-const CMBEntry* WCommandMenuButton::GetItem(int index) const {
+const CMBEntry* WCommandMenuButton::GetEntry(int index) const {
     return index >= 0 && index < GetItemCount() ? &m_entries[static_cast<size_t>(index)] : nullptr;
 }
 
 void WCommandMenuButton::SetCurSel(int index) {
-    if (!GetItem(index)) index = -1;
+    if (!GetEntry(index)) index = -1;
     if (std::exchange(m_current, index) != index && m_hWnd) Invalidate();
 }
 
@@ -126,7 +126,7 @@ void WCommandMenuButton::DrawItem(CDC& dc, int entry, const CRect& rect, UINT st
 }
 
 void WCommandMenuButton::DrawItemImage(CDC& dc, int entry, const CRect& rect, UINT state) {
-    const CMBEntry* item = GetItem(entry);
+    const CMBEntry* item = GetEntry(entry);
     if (!m_images || !item || item->image < 0) return;
     const UINT look = (state & kCMBItemDisabled) ? UINT{ILD_BLEND50} : UINT{ILD_TRANSPARENT};
     ImageList_Draw(m_images, item->image, dc, rect.left, rect.top, look);
@@ -152,7 +152,7 @@ void WCommandMenuButton::DrawItemText(CDC& dc, const CString& text, const CRect&
 }
 
 CString WCommandMenuButton::GetButtonText(int entry) {
-    const CMBEntry* item = GetItem(entry);
+    const CMBEntry* item = GetEntry(entry);
     return item ? item->text : CString();
 }
 
@@ -162,7 +162,7 @@ void WCommandMenuButton::RunCommand(UINT command) {
 }
 
 void WCommandMenuButton::RunCurrent() {
-    if (const CMBEntry* item = GetItem(m_current)) RunCommand(item->command);
+    if (const CMBEntry* item = GetEntry(m_current)) RunCommand(item->command);
 }
 
 BOOL WCommandMenuButton::OnDDBDropDown() {

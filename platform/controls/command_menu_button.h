@@ -47,7 +47,7 @@ public:
     void ResetContent();
     int GetItemCount() const { return static_cast<int>(m_entries.size()); }
     // Null for an index that is no entry's.
-    const CMBEntry* GetItem(int index) const;
+    const CMBEntry* GetEntry(int index) const;
     int GetCurSel() const { return m_current; }
     void SetCurSel(int index);
 
