@@ -8,6 +8,7 @@ constexpr UINT kCommandMenu = 413;
 constexpr UINT kImageMenu = 414;
 constexpr UINT kSlider = 415;
 constexpr UINT kPopUpSlider = 416;
+constexpr UINT kHoverCellCombo = 417;
 constexpr UINT kBar = 1;
 constexpr int kCells = 12;
 constexpr int kCellSize = 16;
@@ -24,24 +25,28 @@ public:
     std::string log;
 };
 
-class CellCombo : public Hosted<WTBICellCombo> {
+template <class Kind>
+class CellComboOf : public Hosted<Kind> {
 public:
-    CellCombo() {
-        SetNumberOfCells(kCells);
-        SetColumns(4);
-        SetCellSize(CSize(kCellSize, kCellSize));
+    CellComboOf() {
+        this->SetNumberOfCells(kCells);
+        this->SetColumns(4);
+        this->SetCellSize(CSize(kCellSize, kCellSize));
     }
 
     void CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) override {
-        Create(WS_VISIBLE, m_horzRect, bar, GetID());
-        EXPECT_FALSE(GetStyle() & WS_VISIBLE);
-        WTBICellCombo::CreateZorvaToolBarItem(bar, data);
+        this->Create(WS_VISIBLE, this->m_horzRect, bar, this->GetID());
+        EXPECT_FALSE(this->GetStyle() & WS_VISIBLE);
+        Kind::CreateZorvaToolBarItem(bar, data);
     }
 
     void PaintCell(CDC& dc, int index, const CRect& rect) override {
         dc.FillSolidRect(rect, RGB(20 * index, 0, 0));
     }
 };
+
+using CellCombo = CellComboOf<WTBICellCombo>;
+using HoverCellCombo = CellComboOf<WTBIHoverTimerCellCombo>;
 
 class Palette : public WTBICellBarContainer {
 public:
@@ -96,7 +101,8 @@ protected:
                             {kCommandMenu, 0, NewToolBarItem<CommandMenu<WTBICommandMenuButton>>},
                             {kImageMenu, 0, NewToolBarItem<CommandMenu<WTBICmdImageMenuButton>>},
                             {kSlider, 0, NewToolBarItem<Slider>},
-                            {kPopUpSlider, 0, NewToolBarItem<PopUpSlider>}});
+                            {kPopUpSlider, 0, NewToolBarItem<PopUpSlider>},
+                            {kHoverCellCombo, 0, NewToolBarItem<HoverCellCombo>}});
     }
 
     void StartWith(const std::vector<UINT>& commands, UINT style = kBarVisible) {
@@ -172,6 +178,18 @@ TEST_F(ControlItems, ACellComboPicksLikeEnterAndClosesLikeEscAndTurnsItsArrowOnA
     combo.GetDefaultDimensions(sizes[0], sizes[1], sizes[2], sizes[3]);
     EXPECT_EQ(sizes[0], 24);
     EXPECT_EQ(sizes[2], 24);
+}
+
+TEST_F(ControlItems, AHoverCellComboIsDownWhileThePointerRestsOnIt) {
+    StartWith({kHoverCellCombo});
+    auto& combo = The<HoverCellCombo>(kHoverCellCombo);
+    RunScript([&] {
+        MoveMouse(CenterOf(combo));
+        EXPECT_TRUE(WaitUntil([&] { return combo.GetDroppedState() != FALSE; }));
+        MoveMouse(CenterOf(Frame()));
+        EXPECT_TRUE(WaitUntil([&] { return combo.GetDroppedState() == FALSE; }));
+    });
+    EXPECT_EQ(combo.log, "cancel ");
 }
 
 TEST_F(ControlItems, APaletteOnASideIsAsLongAsItsCellsNeed) {
