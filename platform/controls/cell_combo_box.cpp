@@ -83,7 +83,7 @@ HWND WCellComboBox::GetDroppedWindow() const {
 
 int WCellComboBox::Notify(CellComboNotification code) {
     if (CWnd* owner = GetOwner())
-        owner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), LPARAM(m_hWnd));
+        owner->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), code), reinterpret_cast<LPARAM>(m_hWnd));
     return 0;
 }
 

@@ -105,7 +105,8 @@ void WCmnUISliderCtrl::Forward(UINT message, UINT code) {
     m_position = GetPos();
     if (m_value != this) m_value->SetSliderValue(m_position);
     if (CWnd* parent = GetParent())
-        parent->SendMessage(message, MAKEWPARAM(code, static_cast<WORD>(m_position)), LPARAM(m_hWnd));
+        parent->SendMessage(message, MAKEWPARAM(code, static_cast<WORD>(m_position)),
+                            reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 void WCmnUISliderCtrl::OnHScroll(UINT code, int /*position*/, CWnd* /*control*/) {

@@ -5,8 +5,6 @@
 // from a derived class's DrawItemImage.
 #pragma once
 
-#include <commctrl.h>
-
 #include <vector>
 
 #include "controls/drop_down_helper.h"
