@@ -1,5 +1,7 @@
 #include "support/toolbar_fixture.h"
 
+#include <oleacc.h>
+
 namespace {
 
 constexpr UINT kCellCombo = 411;
@@ -19,6 +21,7 @@ constexpr UINT kSecondChoice = 106;
 template <class Kind>
 class Hosted : public Kind {
 public:
+    void GetItemName(CString& name) override { name.Format("Item %u", this->GetID()); }
     void Ok() override { log += "ok "; }
     void Cancel() override { log += "cancel "; }
 
@@ -50,6 +53,7 @@ using HoverCellCombo = CellComboOf<WTBIHoverTimerCellCombo>;
 
 class Palette : public WTBICellBarContainer {
 public:
+    void GetItemName(CString& name) override { name.Format("Item %u", GetID()); }
     void CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) override {
         SetNumberOfCells(kCells * 2);
         SetCellWidth(kCellSize, FALSE);
@@ -76,6 +80,7 @@ public:
 
 class Slider : public WTBICmnUISliderCtrl {
 public:
+    void GetItemName(CString& name) override { name.Format("Item %u", GetID()); }
     void CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) override {
         Create(kSliderTicksBoth, m_horzRect, bar, GetID());
         WTBICmnUISliderCtrl::CreateZorvaToolBarItem(bar, data);
@@ -84,6 +89,7 @@ public:
 
 class PopUpSlider : public WTBICmnUIPopUpSlider {
 public:
+    void GetItemName(CString& name) override { name.Format("Item %u", GetID()); }
     void CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) override {
         Create(WS_VISIBLE, m_horzRect, bar, GetID());
         EXPECT_FALSE(GetStyle() & WS_VISIBLE);
@@ -190,6 +196,33 @@ TEST_F(ControlItems, AHoverCellComboIsDownWhileThePointerRestsOnIt) {
         EXPECT_TRUE(WaitUntil([&] { return combo.GetDroppedState() == FALSE; }));
     });
     EXPECT_EQ(combo.log, "cancel ");
+}
+
+TEST_F(ControlItems, AScreenReaderHearsTheNameOfEachKind) {
+    const std::vector<UINT> kinds = {kCellCombo, kPalette, kCommandMenu, kImageMenu, kSlider, kPopUpSlider};
+    StartWith(kinds);
+    std::vector<HWND> windows;
+    for (const UINT command : kinds) windows.push_back(dynamic_cast<CWnd&>(Item(command)).m_hWnd);
+    std::vector<std::string> names;
+    RunScript([&] {
+        CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+        const ScopeExit uninitialize(CoUninitialize);
+        for (const HWND window : windows) {
+            void* object = nullptr;
+            ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, IID_IAccessible, &object), S_OK);
+            const UniqueAccessible accessible(static_cast<IAccessible*>(object));
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            BSTR name = nullptr;
+            accessible.Get()->get_accName(self, &name);
+            names.emplace_back(name, name + SysStringLen(name));
+            SysFreeString(name);
+        }
+    });
+    std::vector<std::string> expected;
+    for (const UINT command : kinds) expected.push_back("Item " + std::to_string(command));
+    EXPECT_EQ(names, expected);
 }
 
 TEST_F(ControlItems, APaletteOnASideIsAsLongAsItsCellsNeed) {
