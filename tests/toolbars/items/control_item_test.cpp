@@ -1,4 +1,5 @@
 #include "support/toolbar_fixture.h"
+#include "utilities/platform_info.h"
 
 #include <oleacc.h>
 
@@ -223,6 +224,28 @@ TEST_F(ControlItems, AScreenReaderHearsTheNameOfEachKind) {
     std::vector<std::string> expected;
     for (const UINT command : kinds) expected.push_back("Item " + std::to_string(command));
     EXPECT_EQ(names, expected);
+}
+
+TEST_F(ControlItems, OnWindows95AHiddenBarGivesUpTheirWindows) {
+    GetPlatformOverrides().system = OperatingSystem::Windows95;
+    const std::vector<UINT> kinds = {kCellCombo, kPalette, kCommandMenu, kImageMenu, kSlider, kPopUpSlider};
+    StartWith(kinds);
+    std::vector<CRect> rects;
+    for (const UINT command : kinds) rects.push_back(RectOf(command));
+
+    WZorvaToolBar::ShowZorvaToolBar(kBar, FALSE);
+    PumpMessages();
+    EXPECT_EQ(Bar(kBar).GetWindow(GW_CHILD), nullptr);
+    WZorvaToolBar::ShowZorvaToolBar(kBar, TRUE);
+    PumpMessages();
+    for (size_t index = 0; index < kinds.size(); ++index) {
+        EXPECT_TRUE(dynamic_cast<CWnd&>(Item(kinds[index])).IsWindowVisible()) << kinds[index];
+        EXPECT_EQ(RectOf(kinds[index]), rects[index]) << kinds[index];
+    }
+    auto& slider = The<Slider>(kSlider);
+    slider.SetFocus();
+    PressKey(VK_END);
+    EXPECT_EQ(slider.GetSliderValue(), 100);
 }
 
 TEST_F(ControlItems, APaletteOnASideIsAsLongAsItsCellsNeed) {
