@@ -38,5 +38,5 @@ void ZRVUI_OnSysColorChange() {
 }
 
 void ZRVUI_OnSettingChange(UINT flags, LONG_PTR section) {
-    GetZrvUiData()->OnSettingChange(flags, section);
+    if (WZrvUiData* data = GetZrvUiData()) data->OnSettingChange(flags, section);
 }

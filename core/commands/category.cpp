@@ -37,12 +37,15 @@ void WCategory::UpdateBitmapsOnUI() {
 }
 
 void WCategory::RemoveCommandFromUI(const char* command, int ask) {
+    WCustomizeMgr* manager = GetZrvUiData()->GetCustomizeMgr();
+    if (!manager) return;
     DYNAMIC_COMMAND_INFO info{.command = command, .category = GetName()};
-    info.id = GetZrvUiData()->GetIDManager()->GetAllocatedID(info.category, info.command);
+    if (const WIDManager* ids = GetZrvUiData()->GetIDManager())
+        info.id = ids->GetAllocatedID(info.category, info.command);
 
     const CString question = FormatResourceString(IDS_ZRVUI_ASK_REMOVE_COMMAND, info.category, info.command);
     if (ask && AfxMessageBox(question, MB_YESNO) != IDYES) return;
-    GetZrvUiData()->GetCustomizeMgr()->RemoveDynamicCommandFromUI(info);
+    manager->RemoveDynamicCommandFromUI(info);
 }
 
 void WDeadCategory::Invoke(const char* command) {

@@ -22,11 +22,13 @@ void WContextMenuMgr::Initialize(UINT menuId) {
 CMenu* WContextMenuMgr::GetContextMenu(int index) {
     CopyMenu(GetSubMenu(m_mainMenu, index), m_workingMenu);
     if (GetZrvUiData()->GetCustomizeMgr()) UpdateMenuShortcutText(m_workingMenu);
+    ++m_handOutCount;
     return &m_workingMenu;
 }
 
 void WContextMenuMgr::ReleaseContextMenu() {
     ClearMenu(m_workingMenu);
+    --m_handOutCount;
 }
 
 CMenu* WContextMenuMgr::GetMainCM() {

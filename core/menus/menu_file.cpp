@@ -53,7 +53,9 @@ void ReallocateDynamicIDs(MenuTree& menu) {
 
 MenuTree ToLiveItems(MenuTree menu) {
     ReallocateDynamicIDs(menu);
-    ForEachCommand(menu, [](MenuItem& item) { item.text = WithShortcutText(item.text, item.id); });
+    // Menus rebuilt while the user has the keys hidden must not bring them back.
+    if (IsZorvaMenuShortcutsShown())
+        ForEachCommand(menu, [](MenuItem& item) { item.text = WithShortcutText(item.text, item.id); });
     return menu;
 }
 

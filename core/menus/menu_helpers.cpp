@@ -51,8 +51,18 @@ int FindMenuItemByName(HMENU menu, const char* name, BOOL last) {
 }
 
 HMENU FindSubMenuByName(HMENU menu, const char* name, BOOL last) {
+    CString text;
+    return FindSubMenuByName(menu, name, text, last);
+}
+
+HMENU FindSubMenuByName(HMENU menu, const char* name, CString& text, BOOL last) {
     const int position = FindMenuItemByName(menu, name, last);
-    return position != kMenuEnd ? GetSubMenu(menu, position) : nullptr;
+    if (position == kMenuEnd) {
+        text.Empty();
+        return nullptr;
+    }
+    text = StrippedMenuText(GetMenuItemText(menu, position), kStripAfterTab);
+    return GetSubMenu(menu, position);
 }
 
 CMDIFrameWnd* GetMainMDIFrame() {

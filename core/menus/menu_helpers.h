@@ -22,6 +22,9 @@ void RemoveCommandFromMenu(HMENU menu, UINT id);
 int FindMenuItemByName(HMENU menu, const char* name, BOOL last);
 // That item's menu; null if it is not a popup.
 ZRVUI_INTERNAL HMENU FindSubMenuByName(HMENU menu, const char* name, BOOL last = FALSE);
+// The same, and `text` gets the item's text up to its tab, mnemonic kept, or is empty when no item has the
+// name.
+ZRVUI_INTERNAL HMENU FindSubMenuByName(HMENU menu, const char* name, CString& text, BOOL last = FALSE);
 
 // The thread's main window, if it is a multi-document frame.
 CMDIFrameWnd* GetMainMDIFrame();

@@ -5,14 +5,13 @@
 #include "i18n/language.h"
 #include "zrvui/core/command_info.h"
 
-namespace {
-
-// Far-East texts have no letter to underline, so they carry one in brackets: "(&F)". The group may be cut
-// short by the end of the text.
 bool StartsWithMnemonicGroup(std::string_view text) {
+    if (text == "(") return true;
     if (!text.starts_with("(&") || text.starts_with("(&&") || text.starts_with("(& ")) return false;
     return text.size() < 4 || text[3] == ')';
 }
+
+namespace {
 
 std::string WithoutMnemonics(std::string_view text, bool farEast) {
     std::string kept;

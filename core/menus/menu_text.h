@@ -1,6 +1,8 @@
 // The marks within a menu item's text: the mnemonic, and whatever follows a tab.
 #pragma once
 
+#include <string_view>
+
 #include "framework/string.h"
 #include "zrvui/api.h"
 
@@ -11,6 +13,10 @@ enum StripMenuFlags : int {
 };
 
 ZRVUI_INTERNAL void StripMenuText(CString& text, int flags);
+
+// Whether the text starts with the group that stands for the mnemonic in Far-East texts, such as "(&F)".
+// Those texts have no letter to underline. The group may be cut short by the end of the text.
+ZRVUI_INTERNAL bool StartsWithMnemonicGroup(std::string_view text);
 
 inline CString StrippedMenuText(CString text, int flags) {
     StripMenuText(text, flags);

@@ -7,6 +7,7 @@
 #include "app/window_placement.h"
 #include "bars/extras_bar.h"
 #include "bars/status_bar.h"
+#include "dockers/dockers.h"
 #include "framework/menu.h"
 #include "res/resource.h"
 #include "zrvui/toolbars.h"
@@ -41,6 +42,8 @@ BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateShowStatusBar)
     ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
     ON_UPDATE_COMMAND_UI(ID_ZRVUI_CUSTOMIZE, OnUpdateCustomize)
+    ON_COMMAND_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnShowDocker)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnUpdateDocker)
 END_MESSAGE_MAP()
 
 void Workbench::Load(CFrameWnd& frame) {
@@ -53,6 +56,9 @@ void Workbench::Load(CFrameWnd& frame) {
         m_statusBar->LoadZorvaStatusBar(items.data(), static_cast<int>(items.size()), TRUE, kStatusOneLine);
     }
     LoadZorvaMenus();
+    m_docking = std::make_unique<WZorvaDockingManager>();
+    if (m_docking->InitializeDockingManager(&frame) && !m_docking->LoadDockingConfiguration())
+        CreateFirstDockers(*m_docking);
     m_frame = &frame;
 }
 
@@ -60,6 +66,7 @@ void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
     if (m_statusBar->m_hWnd) m_statusBar->SaveZorvaStatusBar(m_frame);
+    m_docking->SaveDockingConfiguration();
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
     // This comes last, because it gives back the IDs of dynamic commands.
     SaveZorvaMenus();
@@ -70,6 +77,7 @@ void Workbench::Close() {
     Save();
     WZorvaToolBar::SetCustomizeMode(FALSE);
     m_statusBar.reset();
+    m_docking.reset();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
     m_frame = nullptr;
 }
@@ -108,4 +116,20 @@ void Workbench::OnUpdateBarList(CCmdUI* ui) {
         place(*ui->m_pMenu, ui->m_nIndex + index, flags, ID_VIEW_BAR_FIRST + index, bar.name);
         ++index;
     }
+}
+
+// A docker that the layout lacks, as one from an older run may, is made anew.
+void Workbench::OnShowDocker(UINT id) {
+    const int docker = static_cast<int>(id - ID_VIEW_DOCKER_FIRST) + kDockerTools;
+    if (!m_docking) return;
+    if (m_docking->DoesWindowExist(docker)) {
+        m_docking->ToggleDockingWindow(docker);
+    } else {
+        m_docking->CreateDockingObject(ClassOfDocker(docker), kDockBarRight, CPoint(-1, -1), docker);
+    }
+}
+
+void Workbench::OnUpdateDocker(CCmdUI* ui) {
+    const int docker = static_cast<int>(ui->m_nID - ID_VIEW_DOCKER_FIRST) + kDockerTools;
+    ui->SetCheck(m_docking && m_docking->DoesWindowExist(docker) && !m_docking->IsWindowHidden(docker));
 }

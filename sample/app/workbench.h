@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/frame_window.h"
+#include "zrvui/docking/docking_manager.h"
 #include "zrvui/toolbars/status_bar.h"
 
 class Workbench : public CCmdTarget {
@@ -22,6 +23,8 @@ private:
 
     void OnShowBar(UINT id);
     void OnUpdateBarList(CCmdUI* ui);
+    void OnShowDocker(UINT id);
+    void OnUpdateDocker(CCmdUI* ui);
     void OnShowStatusBar();
     void OnUpdateShowStatusBar(CCmdUI* ui);
     // Until there is a dialog for customising, the command switches customise mode.
@@ -30,6 +33,8 @@ private:
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
+    // Its dockers go before the frame's window does.
+    std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
     std::unique_ptr<WZorvaStatusBar> m_statusBar;
 };

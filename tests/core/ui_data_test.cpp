@@ -22,6 +22,7 @@ TEST(LibrarySetUp, NothingIsOfferedBeforeInit) {
     EXPECT_EQ(GetZrvUiData(), nullptr);
     EXPECT_FALSE(MakeConfigFileName(path, "menu"));
     EXPECT_FALSE(OpenConfigFile(&file, FALSE, "menu"));
+    ZRVUI_OnSettingChange(0, 0);
 }
 
 TEST(LibrarySetUp, OnlyTheFoldersGainABackslash) {

@@ -1,6 +1,7 @@
 // Runs the sample host as a user would: as a process of its own.
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "framework/handle.h"
 #include "sample/res/resource.h"
@@ -76,6 +77,16 @@ protected:
     }
 
     CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
+
+    // The float frame of the zoom docker, once it shows; empty when it does not.
+    static CRect ZoomFrame() {
+        CRect place;
+        std::ignore = PumpUntil([&] {
+            const HWND zoom = FindWindow(nullptr, "Zoom");
+            return IsWindowVisible(zoom) && GetWindowRect(zoom, &place);
+        });
+        return place;
+    }
 
     TempFolder m_folder;
     UniqueKernelHandle m_process;
@@ -162,6 +173,53 @@ TEST_F(Sample, LongCommandsShowOnTheStatusBarWhichStaysWhereTheUserPutIt) {
         PostMessage(m_window, WM_COMMAND, ID_VIEW_STATUS_BAR, 0);
         EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(restored) != FALSE) == shown; }));
     }
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, FindsItsDockersAsItLeftThem) {
+    ASSERT_TRUE(Start());
+    const CRect zoom = ZoomFrame();
+    EXPECT_FALSE(zoom.IsRectEmpty());
+    ASSERT_EQ(Exit(), 0U);
+    const Bytes first = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+    // Each docker's record holds the name of its class.
+    for (const char* name :
+         {"ToolsDocker", "ZoomDocker", "GridDocker", "FillPage", "OutlinePage", "ArrangePage", "NotesPage"}) {
+        EXPECT_TRUE(Holds(first, Text(name))) << name;
+    }
+
+    // Only the first run centres a docker's default floating rectangle on the screen, which a window made
+    // from the file takes anew; from the second run on the file stays as it is.
+    Bytes before;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ZoomFrame(), zoom);
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+        EXPECT_EQ(saved.size(), first.size());
+        if (run > 0) {
+            EXPECT_EQ(saved, before);
+        }
+        before = saved;
+    }
+}
+
+TEST_F(Sample, KeepsAFloatingDockerWhereTheUserMovedIt) {
+    ASSERT_TRUE(Start());
+    const CRect before = ZoomFrame();
+    ASSERT_FALSE(before.IsRectEmpty());
+    const CPoint caption(before.left + 30, before.top + 6);
+    Drag(caption, caption + CSize(200, 150));
+    ASSERT_TRUE(PumpUntil([&] {
+        CRect now;
+        return GetWindowRect(FindWindow(nullptr, "Zoom"), &now) && now != before;
+    }));
+    const CRect moved = ZoomFrame();
+    EXPECT_EQ(moved.Size(), before.Size());
+    ASSERT_EQ(Exit(), 0U);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ZoomFrame(), moved);
     EXPECT_EQ(Exit(), 0U);
 }
 

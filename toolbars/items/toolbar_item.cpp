@@ -1,8 +1,10 @@
 #include "zrvui/toolbars/toolbar_item.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "controls/settings.h"
+#include "core/menus/menu_text.h"
 #include "i18n/language.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/ui_data.h"
@@ -26,16 +28,15 @@ void Resize(CRect& rect, int width, int height, Scale scale) {
     if (height >= 0) rect.bottom = rect.top + Multiply(height, scale.y);
 }
 
-// Unlike in a menu text, an ampersand before a blank goes too. None of the marks can be the second byte of a
-// double-byte character.
+// The groups are those that a menu text loses, but unlike there an ampersand before a blank goes too. None of
+// the marks can be the second byte of a double-byte character.
 CString RemoveMnemonics(std::string_view text) {
     constexpr size_t kGroupLength = 4;  // As in "(&O)".
     const bool farEast = ZorIsFarEastWindow();
     CString result;
     while (!text.empty()) {
-        if (farEast && text.size() >= kGroupLength && text.starts_with("(&") &&
-            text[kGroupLength - 1] == ')') {
-            text.remove_prefix(kGroupLength);
+        if (farEast && StartsWithMnemonicGroup(text)) {
+            text.remove_prefix(std::min(kGroupLength, text.size()));
             continue;
         }
         if (text.front() == '&') text.remove_prefix(1);

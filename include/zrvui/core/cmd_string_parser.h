@@ -1,9 +1,8 @@
 // Splits the string resource that has a command's ID into the texts shown for that command. The resource has
 // one of two forms:
 //
-//     plain     "Opens a drawing\nOpen\nOpen..."          status line, tooltip and, optionally, button
-//     caption tagged    "\001SB Opens a drawing\001TT Open"       pieces tagged SB, TT, BT or MT, in any
-//     order
+//     plain    "Opens a drawing\nOpen\nOpen..."    status line, tooltip and, optionally, button caption
+//     tagged   "\001SB Opens a drawing\001TT Open"   pieces tagged SB, TT, BT or MT, in any order
 //
 // A command with several states can have a text for each: pass its index, which counts the plain form's texts
 // from 1 and follows the tag in the tagged form ("TT2"). A text that is missing comes back empty.

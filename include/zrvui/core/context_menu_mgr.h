@@ -17,6 +17,8 @@ public:
     // Lends a copy of one context menu, with its shortcut texts. Release it before taking the next.
     CMenu* GetContextMenu(int index);
     void ReleaseContextMenu();
+    // How many copies are lent and not yet released.
+    int GetHandOutCount() const { return m_handOutCount; }
 
     // The menu that holds them all, or null before Initialize.
     CMenu* GetMainCM();
@@ -26,6 +28,7 @@ public:
     BOOL RemoveCmdFromAllContextMenus(UINT id);
 
 private:
+    int m_handOutCount = 0;
     UINT m_resourceId = 0;
     CMenu m_mainMenu;
     CMenu m_workingMenu;

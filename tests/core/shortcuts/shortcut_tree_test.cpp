@@ -75,6 +75,9 @@ TEST_F(ShortcutTree, TextsAndMenusFollowTheCurrentTable) {
 
     ShowZorvaMenuShortcuts(FALSE);
     EXPECT_EQ(MainMenu(), "&Open=0xE101");
+    ASSERT_TRUE(SaveZorvaMenus());
+    EXPECT_TRUE(LoadZorvaMenus());
+    EXPECT_EQ(MainMenu(), "&Open=0xE101");
     m_manager->ChangeCurrentShortcutKeyTable(0);
     ShowZorvaMenuShortcuts(TRUE);
     EXPECT_EQ(MainMenu(), "&Open\tCtrl+O=0xE101");

@@ -119,8 +119,17 @@ TEST(ItemTexts, CustomizeTextLosesOnlyItsMnemonic) {
         UINT codePage;
         const char *given, *shown;
     } cases[] = {
-        {1252, "Save &As", "Save As"},   {1252, "R&&D&", "R&D"},          {1252, "Open(&O)...", "Open(O)..."},
-        {932, "Open(&O)...", "Open..."}, {932, "Size (mm)", "Size (mm)"}, {932, "Cut(&", "Cut("},
+        {1252, "Save &As", "Save As"},
+        {1252, "R&&D&", "R&D"},
+        {1252, "Open(&O)...", "Open(O)..."},
+        {932, "Open(&O)...", "Open..."},
+        {932, "Size (mm)", "Size (mm)"},
+        {932, "Zoom (&All)", "Zoom (All)"},
+        {932, "Size (mm)(&S)", "Size (mm)"},
+        {932, "R(&&)D", "R(&)D"},
+        {932, "Cut(&", "Cut"},
+        {932, "Open(&O", "Open"},
+        {932, "Open(", "Open"},
     };
     for (const auto& test : cases) {
         GetLanguageOverrides().codePage = test.codePage;
