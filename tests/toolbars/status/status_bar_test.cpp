@@ -343,4 +343,22 @@ TEST_F(StatusBar, TheContextMenuMovesTheBarAndChangesItsLines) {
     EXPECT_FALSE(m_bar.IsWindowVisible());
 }
 
+TEST_F(StatusBar, InCustomiseModeItemsMoveBetweenTheGroups) {
+    Load({kA, kB, kNext, kC});
+    WZorvaToolBar::SetCustomizeMode(TRUE);
+    const auto onScreen = [&](CPoint point) { return m_bar.ClientToScreen(point); };
+    Drag(onScreen(RectOf(kA).CenterPoint()), onScreen(RectOf(kC).TopLeft() + CSize(2, 3)));
+    EXPECT_EQ(Group(kFirstLineRight), (std::vector<UINT>{kB}));
+    // Panes keep a spacer between themselves and other items.
+    EXPECT_EQ(Group(kFirstLineLeft), (std::vector<UINT>{kA, kSpacerCommand, kC}));
+    EXPECT_EQ(RectOf(kA).left, 4);
+
+    // Left of the last item of a right-aligned group is the end of its list.
+    Drag(onScreen(RectOf(kA).CenterPoint()), onScreen(CPoint(RectOf(kB).left + 3, RectOf(kB).top + 3)));
+    EXPECT_EQ(Group(kFirstLineRight), (std::vector<UINT>{kB, kSpacerCommand, kA}));
+    EXPECT_EQ(RectOf(kA).right, RectOf(kB).left - 6);
+    EXPECT_EQ(Group(kFirstLineLeft), (std::vector<UINT>{kC}));
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+}
+
 }  // namespace
