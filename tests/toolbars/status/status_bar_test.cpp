@@ -266,6 +266,14 @@ TEST_F(StatusBar, TheStatusTextTakesThePlaceOfTheItems) {
     EXPECT_EQ(setText(idle), 1);
     EXPECT_FALSE(GetUpdateRect(m_bar, nullptr, FALSE)) << "nothing changed";
 
+    // The help of the bar's own items would hide them.
+    SetCursorPos(m_bar.ClientToScreen(RectOf(kC).CenterPoint()).x,
+                 m_bar.ClientToScreen(RectOf(kC).CenterPoint()).y);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return WindowFromPoint(CPoint(static_cast<LPARAM>(GetMessagePos()))) == m_bar.m_hWnd; }));
+    EXPECT_EQ(setText("Shows the drawing"), 1);
+    EXPECT_TRUE(IsShown(kA) && IsShown(kC));
+
     m_bar.SetStatusBarText(FALSE);
     EXPECT_EQ(setText("Draws a line"), 0);
     EXPECT_TRUE(IsShown(kA));
