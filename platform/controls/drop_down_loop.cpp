@@ -1,18 +1,8 @@
 #include "controls/drop_down_loop.h"
 
-namespace {
+#include "controls/dismiss_plug_in.h"
 
-bool IsPress(UINT message) {
-    switch (message) {
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN: return true;
-        default: return false;
-    }
-}
+namespace {
 
 bool IsInside(HWND popup, HWND window) {
     return window == popup || IsChild(popup, window);
@@ -53,7 +43,7 @@ bool RunDropDownLoop(CWnd& popup, HWND keys, const std::function<std::optional<b
             PostQuitMessage(static_cast<int>(message.wParam));
             return false;
         }
-        if (IsPress(message.message) && !IsInside(window, message.hwnd)) return false;
+        if (IsMousePress(message.message) && !IsInside(window, message.hwnd)) return false;
         if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
             if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return false;
             message.hwnd = keys;
