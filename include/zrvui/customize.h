@@ -2,4 +2,5 @@
 #pragma once
 
 #include "zrvui/customize/command_tree.h"
+#include "zrvui/customize/menu_trees.h"
 #include "zrvui/customize/resources.h"

@@ -8,6 +8,7 @@ IMPLEMENT_DYNCREATE(ScriptCategory, WCategory);
 IMPLEMENT_DYNCREATE(ToolCategory, WCategory);
 IMPLEMENT_DYNCREATE(ExtraCategory, WCategory);
 IMPLEMENT_DYNCREATE(FixedCategory, WCategory);
+IMPLEMENT_DYNCREATE(OtherCategory, WCategory);
 
 const char* ListCategory::GetNextCmd(POSITION& position) {
     const std::size_t index = IndexFromPosition(position);
@@ -62,6 +63,11 @@ FixedCategory::FixedCategory() {
     m_name = "Fixed";
     m_styles = kCategoryCanDelete;
     m_commands = {"Only"};
+}
+
+OtherCategory::OtherCategory() {
+    m_name = "Others";
+    m_commands = {"Alpha"};
 }
 
 TreeTest::TreeTest() : LibraryTest(IDR_MASTER) {

@@ -70,6 +70,14 @@ public:
     FixedCategory();
 };
 
+// "Others": lists an Alpha of its own before Scripts does.
+class OtherCategory : public ListCategory {
+    DECLARE_DYNCREATE(OtherCategory);
+
+public:
+    OtherCategory();
+};
+
 class TreeTest : public LibraryTest {
 protected:
     TreeTest();
