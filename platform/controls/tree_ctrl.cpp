@@ -58,11 +58,11 @@ public:
         GetCursorPos(&pointer);
         const CSize hotSpot = tree.ScreenToClient(pointer) - rect.TopLeft();
         ImageList_BeginDrag(m_images, 0, hotSpot.cx, hotSpot.cy);
-        ImageList_DragEnter(nullptr, pointer.x, pointer.y);
+        ImageList_DragEnter(GetDesktopWindow(), pointer.x, pointer.y);
     }
     ~DragSource() override {
         if (!m_images) return;
-        ImageList_DragLeave(nullptr);
+        ImageList_DragLeave(GetDesktopWindow());
         ImageList_EndDrag();
         ImageList_Destroy(m_images);
     }
@@ -85,6 +85,7 @@ BEGIN_MESSAGE_MAP(WTreeCtrl, CTreeCtrl)
     ON_WM_CONTEXTMENU()
     ON_WM_DESTROY()
     ON_MESSAGE(kMsgRestartLabelEdit, OnRestartEdit)
+    ON_MESSAGE(kMsgEndTreeDrag, OnEndTreeDrag)
 END_MESSAGE_MAP()
 
 HTREEITEM WTreeCtrl::FindItemWhere(HTREEITEM start, const auto& matches) const {
@@ -238,8 +239,21 @@ void WTreeCtrl::RunDrag(HTREEITEM item, BOOL) {
         end.litterEffect = source.GetLitterEffect();
         end.canceled = source.IsCanceled();
     }
+    // The control takes the dragged item for its drop target once this notification returns, so the end,
+    // which may delete that item, waits until then.
+    m_endedDrags.push_back({item, end});
+    PostMessage(kMsgEndTreeDrag);
+}
+
+LRESULT WTreeCtrl::OnEndTreeDrag(WPARAM, LPARAM) {
     SelectDropTarget(nullptr);
-    OnEndDrag(item, end);
+    const Watch<CWnd> self(this);
+    while (self && !m_endedDrags.empty()) {
+        const EndedDrag ended = m_endedDrags.front();
+        m_endedDrags.erase(m_endedDrags.begin());
+        OnEndDrag(ended.item, ended.end);
+    }
+    return 0;
 }
 
 HTREEITEM WTreeCtrl::HiliteItemAt(CPoint point, std::unique_ptr<WHilite>& hilite) {

@@ -6,6 +6,8 @@
 // where it decides what a copy gets.
 #pragma once
 
+#include <vector>
+
 #include "controls/api.h"
 #include "controls/drag_source.h"
 #include "controls/drop_target.h"
@@ -53,6 +55,7 @@ public:
     };
     // FALSE, or no effects, keeps the item from being dragged.
     virtual BOOL OnBeginDrag(HTREEITEM item, DragStart& start);
+    // Comes once the control is done with the mouse press that began the drag.
     virtual void OnEndDrag(HTREEITEM item, const DragEnd& end);
     // The item of the running drag of this tree, or null.
     HTREEITEM GetDraggedItem() const { return m_draggedItem; }
@@ -69,14 +72,20 @@ public:
     void OnContextMenu(CWnd* window, CPoint screenPoint);
     void OnDestroy();
     LRESULT OnRestartEdit(WPARAM, LPARAM);
+    LRESULT OnEndTreeDrag(WPARAM, LPARAM);
 
 private:
     class DragSource;
+    struct EndedDrag {
+        HTREEITEM item;
+        DragEnd end;
+    };
 
     HTREEITEM FindItemWhere(HTREEITEM start, const auto& matches) const;
     void RunDrag(HTREEITEM item, BOOL rightButton);
 
     HTREEITEM m_draggedItem = nullptr;
+    std::vector<EndedDrag> m_endedDrags;
     HTREEITEM m_restartItem = nullptr;
     CString m_restartText;
 };

@@ -175,6 +175,14 @@ TEST_F(CommandTree, PropertiesAndCopyGoWhereTheyBelong) {
     EXPECT_EQ(Category("Scripts").m_calls, std::vector<CString>{"properties Beta"});
     ChooseFromMenu("Scripts/Beta", {'C'});
     EXPECT_EQ(m_tree.m_copies, 1);
+
+    // From the keyboard, the menu is about the selection.
+    m_tree.SelectItem(Item("Scripts/Alpha"));
+    RunScript([] {
+        PressKey(VK_APPS);
+        PressKey('P');
+    });
+    EXPECT_EQ(Category("Scripts").m_calls, (std::vector<CString>{"properties Beta", "properties Alpha"}));
 }
 
 TEST_F(CommandTree, ANameIsTypedIntoTheLabel) {

@@ -221,6 +221,61 @@ TEST_F(MenuTree, ADragWithinTheTreeMovesTheBranch) {
     EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  &Line\n  -\n  << Recent File >>\n&Draw\n  (empty)\n");
     EXPECT_EQ(m_page.m_removals, std::vector<std::string>{"quiet"});
     EXPECT_EQ(DataOf("&File/&Line").id, ID_DRAW_LINE);
+
+    // Back again, onto the popup's empty marker, which it replaces.
+    DragWithin(At(m_menus, Menu("&File/&Line")), At(m_menus, Menu("&Draw/(empty)")));
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  -\n  << Recent File >>\n&Draw\n  &Line\n");
+    EXPECT_EQ(m_page.m_removals.size(), 2U);
+}
+
+TEST_F(MenuTree, APopupIsDraggedWithItsBranch) {
+    Create();
+    // With Ctrl the branch is copied into the expanded popup under the pointer, before its empty marker.
+    const CPoint file = At(m_menus, Menu("&File"));
+    DragWithin(file, At(m_menus, Menu("&Draw")), [] { KeyDown(VK_CONTROL); });
+    KeyUp(VK_CONTROL);
+    EXPECT_EQ(Outline(m_menus),
+              "&File\n  &Open\n  -\n  << Recent File >>\n"
+              "&Draw\n  &File\n    &Open\n    -\n    << Recent File >>\n  &Line\n");
+    EXPECT_TRUE(m_page.m_removals.empty());
+
+    // A popup does not go into itself.
+    DragWithin(file, At(m_menus, Menu("&File/&Open")));
+    EXPECT_EQ(Outline(m_menus).substr(0, 14), "&File\n  &Open\n");
+    EXPECT_TRUE(m_page.m_removals.empty());
+}
+
+TEST_F(MenuTree, AnItemLetGoWhereNothingTakesItIsRemovedAfterAsking) {
+    Create();
+    const CPoint nowhere = m_host.ClientToScreen(CPoint(300, 395));
+    DragWithin(At(m_menus, Menu("&Draw/&Line")), nowhere);
+    EXPECT_EQ(m_page.m_removals, std::vector<std::string>{"asked"});
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  -\n  << Recent File >>\n&Draw\n  (empty)\n");
+
+    // The tree's last item can only be copied, so it stays.
+    const UniqueMemMenu single(mmCreateMenu());
+    mmInsertMenu(single, -1, MF_STRING, ID_DRAW_BOX, "&Box");
+    m_menus.DeleteMenuTree();
+    m_menus.FillFromMenu(single, TVI_ROOT, FALSE);
+    DragWithin(At(m_menus, Menu("&Box")), nowhere);
+    EXPECT_EQ(Outline(m_menus), "&Box\n");
+    EXPECT_EQ(m_page.m_removals.size(), 1U);
+}
+
+TEST_F(MenuTree, AMaximisedChildsEntriesAreLeftOut) {
+    Create();
+    const UniqueMemMenu bar(mmCreateMenu());
+    mmInsertMenu(bar, -1, MF_STRING, 0xF020, "");
+    mmInsertMenu(bar, -1, MF_STRING, ID_DRAW_BOX, "&Box\tCtrl+B");
+    mmInsertMenu(bar, -1, MF_STRING, 0xF120, "Restore");
+    mmInsertMenu(bar, -1, MF_SEPARATOR, 0, nullptr);
+    mmInsertMenu(bar, -1, MF_STRING, 0xFF00, "Window list");
+    mmInsertMenu(bar, -1, MF_STRING, 0xF060, "Close");
+    for (const auto& [skip, outline] : {std::pair{TRUE, "&Box\n"}, {FALSE, "\n&Box\nRestore\nClose\n"}}) {
+        m_menus.DeleteMenuTree();
+        m_menus.FillFromMenu(bar, TVI_ROOT, skip);
+        EXPECT_EQ(Outline(m_menus), outline) << skip;
+    }
 }
 
 TEST_F(MenuTree, ACommandDraggedFromTheCommandTreeKeepsItsOwnCategory) {
@@ -256,16 +311,36 @@ TEST_F(MenuTree, DeletingACustomCommandKeepsTheOtherEdits) {
     m_menus.Paste();
     m_menus.SelectItem(Menu("&File/&Open"));
     m_menus.Paste();
-    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  Beta\n  -\n  << Recent File >>\n&Draw\n  &Line\n  Beta\n");
+    m_menus.RemoveBranch(Menu("&File/-"));
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  Beta\n  << Recent File >>\n&Draw\n  &Line\n  Beta\n");
 
     m_commands.SelectItem(Command("Scripts/Beta"));
     m_commands.SetFocus();
     RunScript([] { PressKey(VK_DELETE); });
-    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  -\n  << Recent File >>\n&Draw\n  &Line\n");
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  << Recent File >>\n&Draw\n  &Line\n");
     EXPECT_FALSE(m_page.m_clip);
 
     m_commands.SendMessage(WM_COMMAND, ID_ZRVUI_CREATE_COMMAND_FIRST);
-    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  -\n  << Recent File >>\n&Draw\n  &Line\n");
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  << Recent File >>\n&Draw\n  &Line\n");
+    EXPECT_TRUE(Command("Scripts/Scripts 2"));
+}
+
+TEST_F(MenuTree, TheCommandTreeCopiesEveryCommand) {
+    Create({RUNTIME_CLASS(ScriptCategory)});
+    // With the mouse, a command of the master menu offers Copy too; with the keys, Ctrl+C copies.
+    const CPoint line = At(m_commands, Command("Draw/&Line"));
+    RunScript([&] {
+        RightClick(line);
+        PressKey('C');
+    });
+    EXPECT_EQ(m_page.m_clip, Command("Draw/&Line"));
+    EXPECT_EQ(m_page.m_source, &m_commands);
+
+    m_commands.SelectItem(Command("File/&Open"));
+    m_commands.SetFocus();
+    RunScript([] { PressKeys({VK_CONTROL, 'C'}); });
+    EXPECT_EQ(m_page.m_clip, Command("File/&Open"));
+    EXPECT_FALSE(m_page.m_cut);
 }
 
 }  // namespace
