@@ -117,7 +117,10 @@ void WMenuTreeCtrl::DeleteBranchData(HTREEITEM item) {
 }
 
 void WMenuTreeCtrl::DeleteMenuTree() {
-    for (HTREEITEM item = GetRootItem(); item; item = GetNextSiblingItem(item)) DeleteBranchData(item);
+    for (HTREEITEM item = GetRootItem(); item; item = GetNextSiblingItem(item)) {
+        ForgetClipboardWithin(item);
+        DeleteBranchData(item);
+    }
     m_contextItem = nullptr;
     DeleteAllItems();
 }

@@ -285,6 +285,14 @@ BEGIN_MESSAGE_MAP(WTreeEdit, CEdit)
     ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
+BOOL WTreeEdit::PreTranslateMessage(MSG* message) {
+    const UINT kind = message->message;
+    if (kind != WM_KEYDOWN && kind != WM_KEYUP && kind != WM_CHAR) return FALSE;
+    TranslateMessage(message);
+    DispatchMessage(message);
+    return TRUE;
+}
+
 UINT WTreeEdit::OnGetDlgCode() {
     return static_cast<UINT>(Default()) | DLGC_WANTALLKEYS;
 }

@@ -90,12 +90,14 @@ private:
     CString m_restartText;
 };
 
-// Subclasses a tree's label edit control, so that Enter and Esc end the edit inside a dialog too instead of
-// pressing its buttons. It deletes itself when the edit control goes.
+// Subclasses a tree's label edit control, so that the keys typed go to the label: neither the dialog's keys
+// (Enter, Esc, Tab) nor the host's shortcuts take them. It deletes itself when the edit control goes.
 class ZRVCTL_API WTreeEdit : public CEdit {
 public:
     // Answers the new object, or null when `edit` is not a window.
     static WTreeEdit* Subclass(HWND edit);
+
+    BOOL PreTranslateMessage(MSG* message) override;
 
     DECLARE_MESSAGE_MAP();
 

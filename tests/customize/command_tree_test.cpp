@@ -1,3 +1,4 @@
+#include "framework/dialog.h"
 #include "framework/ids.h"
 #include "tests/customize/resources.h"
 #include "tests/customize/tree_fixture.h"
@@ -231,6 +232,49 @@ TEST_F(CommandTree, ARefusedRenameKeepsTheOldName) {
     });
     EXPECT_EQ(Category("Scripts").m_calls, std::vector<CString>{"rename Alpha Omega"});
     EXPECT_TRUE(Item("Scripts/Alpha"));
+}
+
+// Counts the presses of its OK button, which the label's Enter must not be, and takes Delete as a shortcut,
+// as a host's shortcut table would.
+class TreeDialog : public CDialog {
+public:
+    FilteredTree m_tree;
+    int m_oks = 0;
+    int m_shortcuts = 0;
+
+    BOOL PreTranslateMessage(MSG* message) override {
+        if (message->message == WM_KEYDOWN && message->wParam == VK_DELETE) return ++m_shortcuts;
+        return CDialog::PreTranslateMessage(message);
+    }
+
+protected:
+    void DoDataExchange(CDataExchange* exchange) override { DDX_Control(exchange, IDC_TREE, m_tree); }
+    void OnOK() override { ++m_oks; }
+};
+
+TEST_F(CommandTree, TheKeysTypedIntoALabelGoToIt) {
+    AddCategories({RUNTIME_CLASS(ScriptCategory)});
+    InitCommonControls();
+    TreeDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TREE_DIALOG, &m_host));
+    dialog.m_tree.FillTree("Scripts", "Beta");
+    dialog.m_tree.SetFocus();
+    RunScript([] {
+        PressKey(VK_F2);
+        TypeText("XGamma");
+        PressKey(VK_HOME);
+        PressKey(VK_DELETE);
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(Category("Scripts").m_calls, std::vector<CString>{"rename Beta Gamma"});
+    EXPECT_EQ(dialog.m_oks, 0);
+    RunScript([] {
+        PressKey(VK_DELETE);
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(dialog.m_shortcuts, 1);
+    EXPECT_EQ(dialog.m_oks, 1);
+    dialog.DestroyWindow();
 }
 
 }  // namespace

@@ -126,6 +126,24 @@ TEST_F(MenuTree, ShowsAMenuWithMarkersAndPlaceHolders) {
     EXPECT_EQ(Outline(m_commands), "File\n  &Open\n  Recent File\nDraw\n  &Line\n  &Box\n");
 }
 
+TEST_F(MenuTree, AMoveTakesTheDataAlong) {
+    Create();
+    const WMenuItemData before = DataOf("&Draw/&Line");
+    m_menus.SetMoving(TRUE);
+    const HTREEITEM moved = m_menus.MoveBranch(Menu("&Draw/&Line"), Menu("&File"), TVI_FIRST);
+    m_menus.SetMoving(FALSE);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(m_menus.GetMenuData(moved)->command, before.command);
+    EXPECT_FALSE(Menu("&Draw/&Line"));
+    // The branch goes nowhere inside itself.
+    EXPECT_FALSE(m_menus.MoveBranch(Menu("&File"), Menu("&File/&Open"), TVI_LAST));
+
+    // A tree that is emptied takes its clipboard item with it.
+    m_page.SetClipboardItem(moved, &m_menus, FALSE);
+    m_menus.DeleteMenuTree();
+    EXPECT_FALSE(m_page.m_clip);
+}
+
 TEST_F(MenuTree, TheLastItemCannotBeDeleted) {
     Create();
     const UniqueMemMenu empty(mmCreateMenu());
@@ -260,6 +278,34 @@ TEST_F(MenuTree, AnItemLetGoWhereNothingTakesItIsRemovedAfterAsking) {
     DragWithin(At(m_menus, Menu("&Box")), nowhere);
     EXPECT_EQ(Outline(m_menus), "&Box\n");
     EXPECT_EQ(m_page.m_removals.size(), 1U);
+}
+
+TEST_F(MenuTree, ADynamicCommandIsKnownByItsNames) {
+    Create({RUNTIME_CLASS(ScriptCategory)});
+    const UINT id = GetZrvUiData()->GetIDManager()->AllocateID("Scripts", "Alpha");
+    m_manager->AddMenuPlaceHolder(0xE210, 0xE21F);
+    const UniqueMemMenu bar(mmCreateMenu());
+    mmInsertMenu(bar, -1, MF_STRING, id, "Alpha");
+    mmInsertMenu(bar, -1, MF_STRING, 0xE210, "Verb");
+    m_menus.DeleteMenuTree();
+    m_menus.FillFromMenu(bar, TVI_ROOT, FALSE);
+    const WMenuItemData& alpha = *m_menus.GetMenuData(m_menus.GetRootItem());
+    EXPECT_EQ(alpha.id, -1);
+    EXPECT_EQ(alpha.category, "Scripts");
+    EXPECT_EQ(alpha.command, "Alpha");
+    CString text;
+    EXPECT_TRUE(m_menus.GetItemDescription(text, m_menus.GetRootItem()));
+    EXPECT_EQ(text, "Scripts runs Alpha");
+
+    // The first OLE verb is a place holder that keeps its own text; it is not in this master menu.
+    CString verb = "unchanged";
+    m_menus.GetPlaceHolderText(-1, verb);
+    EXPECT_EQ(verb, "unchanged");
+    m_menus.GetPlaceHolderText(0xE210, verb);
+    EXPECT_EQ(verb, "");
+    m_menus.GetPlaceHolderText(ID_FILE_MRU_FIRST, text);
+    EXPECT_EQ(text, "<< Recent File >>");
+    GetZrvUiData()->GetIDManager()->DeAllocateID(id);
 }
 
 TEST_F(MenuTree, AMaximisedChildsEntriesAreLeftOut) {

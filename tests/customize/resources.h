@@ -8,3 +8,6 @@
 #define ID_DRAW_BOX 602
 #define ID_HIDDEN 603
 #define ID_LOCKED 604
+
+#define IDD_TREE_DIALOG 3
+#define IDC_TREE 1004
