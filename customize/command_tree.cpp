@@ -1,7 +1,7 @@
 // Filling the command tree, and what it tells the pages about its items.
 #include "zrvui/customize/command_tree.h"
+#include "customize/tree_icons.h"
 #include "framework/exception.h"
-#include "framework/module.h"
 #include "zrvui/core/category.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/customize_mgr.h"
@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kLongestMenuText = 100;
-constexpr int kIconSize = 16;
-constexpr COLORREF kIconMask = RGB(0, 255, 0);
 
 WIDManager* IdManager() {
     return GetZrvUiData() ? GetZrvUiData()->GetIDManager() : nullptr;
@@ -64,9 +62,7 @@ void WCommand::Fill(UINT selectId, const char* category, const char* command) {
 
 void WCommand::MakeImages() {
     if (m_imagesMade) return;
-    const char* name = MAKEINTRESOURCE(IDB_ZRVUI_TREE_ICONS);
-    m_images.Reset(ImageList_LoadImage(AfxFindResourceHandle(name, RT_BITMAP), name, kIconSize, 1, kIconMask,
-                                       IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    m_images.Reset(LoadTreeIcons(IDB_ZRVUI_TREE_ICONS));
     m_imagesMade = m_images != nullptr;
     if (m_imagesMade) SetImageList(m_images);
 }

@@ -1,6 +1,6 @@
 // The menu tree's items: filling it from a menu, their data, their looks, and taking them out.
 #include "core/menus/menu_text.h"
-#include "framework/module.h"
+#include "customize/tree_icons.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/resources.h"
@@ -11,8 +11,6 @@
 namespace {
 
 constexpr int kLongestMenuText = 100;
-constexpr int kIconSize = 16;
-constexpr COLORREF kIconMask = RGB(0, 255, 0);
 constexpr UINT kWindowListId = 0xFF00;
 constexpr UINT kFirstOleVerbId = 0xE210;
 // A maximised MDI child's entries in the menu bar.
@@ -39,9 +37,7 @@ void WMenuTreeCtrl::Initialize(WMenuEditHost* host) {
 
 void WMenuTreeCtrl::MakeImages() {
     if (m_imagesMade) return;
-    const char* name = MAKEINTRESOURCE(m_iconBitmap);
-    m_images.Reset(ImageList_LoadImage(AfxFindResourceHandle(name, RT_BITMAP), name, kIconSize, 1, kIconMask,
-                                       IMAGE_BITMAP, LR_CREATEDIBSECTION));
+    m_images.Reset(LoadTreeIcons(m_iconBitmap));
     m_imagesMade = m_images != nullptr;
     if (m_imagesMade) SetImageList(m_images);
 }
