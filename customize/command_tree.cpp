@@ -58,6 +58,7 @@ void WCommand::Fill(UINT selectId, const char* category, const char* command) {
         SelectItem(selected ? selected : GetRootItem());
     }
     if (const HTREEITEM custom = FillCustomCategories(category, command)) SelectItem(custom);
+    if (!GetSelectedItem()) SelectItem(GetRootItem());
 }
 
 void WCommand::MakeImages() {

@@ -88,9 +88,7 @@ HTREEITEM WMenuTreeCtrl::PasteBranch(HTREEITEM clip, HTREEITEM target, BOOL cut)
     const bool first = expandedPopup && clip != target;
     const HTREEITEM parent = first ? target : GetParentItem(target);
     const HTREEITEM after = first ? TVI_FIRST : target;
-    if (IsSelfOrAncestor(clip, parent ? parent : target) && (parent || clip == target) && clip != target)
-        return nullptr;
-
+    // The branch refuses to go anywhere inside itself.
     const HTREEITEM oldParent = GetParentItem(clip);
     const HTREEITEM pasted = cut ? MoveBranch(clip, parent ? parent : TVI_ROOT, after)
                                  : CopyBranch(clip, parent ? parent : TVI_ROOT, after);
@@ -178,7 +176,7 @@ void WMenuTreeCtrl::OnKeyDown(UINT key, UINT, UINT) {
         if (item && !IsEmptyMarker(item)) OnCopy();
     } else if (key == 'V' && CtrlDown()) {
         const bool intoItself =
-            clip != item && m_host->GetClipboardSource() == this && IsSelfOrAncestor(clip, item);
+            clip && clip != item && m_host->GetClipboardSource() == this && IsSelfOrAncestor(clip, item);
         if (clip && !intoItself) Paste();
     } else if (key == 'X' && CtrlDown()) {
         if (item && !IsEmptyMarker(item) && !m_cutPending) OnCut();

@@ -106,7 +106,7 @@ HTREEITEM WTreeCtrl::FindItem(const char* text, HTREEITEM start) const {
 }
 
 BOOL WTreeCtrl::IsSelfOrAncestor(HTREEITEM ancestor, HTREEITEM item) const {
-    if (!ancestor || ancestor == TVI_ROOT) return FALSE;
+    if (!ancestor || ancestor == TVI_ROOT || item == TVI_ROOT) return FALSE;
     for (; item; item = GetParentItem(item)) {
         if (item == ancestor) return TRUE;
     }

@@ -68,6 +68,12 @@ TEST_F(CommandTree, ListsTheMasterMenuThenTheCustomCategories) {
     EXPECT_EQ(m_tree.GetItemData(Item("Scripts")), LPARAM{WCommand::kCustomCategoryData});
     EXPECT_EQ(m_tree.GetItemData(Item("Scripts/Alpha")), LPARAM{WCommand::kCustomCommandData});
 
+    // A search covers the descendants of the item that it starts at.
+    EXPECT_EQ(m_tree.FindItem(LPARAM{ID_DRAW_BOX}), Item("Draw/Box\tMR"));
+    EXPECT_FALSE(m_tree.FindItem(LPARAM{ID_DRAW_BOX}, Item("File\tTMA")));
+    EXPECT_EQ(m_tree.FindItem("Beta", Item("Scripts")), Item("Scripts/Beta"));
+    EXPECT_FALSE(m_tree.FindItem("Scripts", Item("Scripts")));
+
     m_tree.FillTree(999);
     EXPECT_EQ(Selected(), "File\tTMA");
     m_tree.FillTree("Scripts", "Beta");

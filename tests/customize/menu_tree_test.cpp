@@ -167,9 +167,17 @@ TEST_F(MenuTree, TheLastItemCannotBeDeleted) {
 
 TEST_F(MenuTree, KeysCopyCutAndPasteBranches) {
     Create();
+    // A popup is not pasted into itself.
     m_menus.SelectItem(Menu("&Draw"));
     RunScript([&] {
         PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { m_menus.SelectItem(Menu("&Draw/&Line")); });
+        PressKeys({VK_CONTROL, 'V'});
+    });
+    EXPECT_EQ(Outline(m_menus), "&File\n  &Open\n  -\n  << Recent File >>\n&Draw\n  &Line\n");
+    EXPECT_FALSE(m_page.m_changed);
+
+    RunScript([&] {
         OnUiThread([&] { m_menus.SelectItem(Menu("&File/-")); });
         PressKeys({VK_CONTROL, 'V'});
     });
