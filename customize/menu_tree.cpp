@@ -189,12 +189,16 @@ HTREEITEM WMenuTreeCtrl::CopyItem(TVITEM* item, HTREEITEM parent, HTREEITEM afte
     if (auto* original = reinterpret_cast<WMenuItemData*>(data)) {
         data = reinterpret_cast<LPARAM>(new WMenuItemData(*original));
         // The original goes away after a cut or a move: nothing may be left that shares its data.
-        if (m_cutPending || m_moving) {
+        if (IsCutPending() || m_moving) {
             delete original;
             SetItemData(item->hItem, 0);
         }
     }
     return WTreeCtrl::CopyItem(item, parent, after, data);
+}
+
+BOOL WMenuTreeCtrl::IsCutPending() const {
+    return m_cutPending && m_host && m_host->IsClipboardCut() && m_host->GetClipboardSource() == this;
 }
 
 BOOL WMenuTreeCtrl::IsEmptyMarker(HTREEITEM item) const {

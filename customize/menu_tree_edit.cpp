@@ -179,7 +179,7 @@ void WMenuTreeCtrl::OnKeyDown(UINT key, UINT, UINT) {
             clip && clip != item && m_host->GetClipboardSource() == this && IsSelfOrAncestor(clip, item);
         if (clip && !intoItself) Paste();
     } else if (key == 'X' && CtrlDown()) {
-        if (item && !IsEmptyMarker(item) && !m_cutPending) OnCut();
+        if (item && !IsEmptyMarker(item) && !IsCutPending()) OnCut();
     } else {
         if (key == VK_F2 && item) EditLabel(item);
         Default();

@@ -395,6 +395,20 @@ TEST_F(MenuTree, TheCommandTreeCopiesEveryCommand) {
     RunScript([] { PressKeys({VK_CONTROL, 'C'}); });
     EXPECT_EQ(m_page.m_clip, Command("File/&Open"));
     EXPECT_FALSE(m_page.m_cut);
+
+    // A copy in the command tree ends a cut in the menu tree, which can then cut again.
+    m_menus.SelectItem(Menu("&Draw/&Line"));
+    m_menus.SetFocus();
+    RunScript([] { PressKeys({VK_CONTROL, 'X'}); });
+    EXPECT_TRUE(m_page.m_cut);
+    m_commands.SetFocus();
+    RunScript([] { PressKeys({VK_CONTROL, 'C'}); });
+    EXPECT_FALSE(m_menus.IsCutPending());
+    m_menus.SelectItem(Menu("&File/&Open"));
+    m_menus.SetFocus();
+    RunScript([] { PressKeys({VK_CONTROL, 'X'}); });
+    EXPECT_EQ(m_page.m_clip, Menu("&File/&Open"));
+    EXPECT_TRUE(m_page.m_cut);
 }
 
 }  // namespace

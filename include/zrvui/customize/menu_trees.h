@@ -128,7 +128,9 @@ public:
 
     // Set by the page around a move up or down: copies of items take over their data.
     void SetMoving(BOOL moving) { m_moving = moving; }
-    BOOL IsCutPending() const { return m_cutPending; }
+    // Whether an item of this tree is cut and waits for a paste. A cut that the page has ended, by copying
+    // something else, is over.
+    BOOL IsCutPending() const;
     void EndCut() { m_cutPending = FALSE; }
 
     // Inserts the page's clipboard item at the context item, else the selection.
