@@ -89,6 +89,15 @@ TEST_F(CommandTree, KeepsEmptyEntriesOnlyWhenAsked) {
     m_tree.SetKeepEmptyPopups(TRUE);
     m_tree.FillTree(0);
     EXPECT_NE(Outline(m_tree).find("Secret\n"), std::string::npos);
+
+    // A category kept empty keeps its item when its last command goes.
+    Category("Fixed").m_commands = {"Only"};
+    m_tree.SetKeepEmptyCategories(TRUE);
+    m_tree.FillTree("Fixed", "Only");
+    RunScript([] { PressKey(VK_DELETE); });
+    EXPECT_EQ(Category("Fixed").m_calls, std::vector<CString>{"delete Only"});
+    EXPECT_TRUE(Item("Fixed"));
+    EXPECT_FALSE(m_tree.GetChildItem(Item("Fixed")));
 }
 
 TEST_F(CommandTree, HelpTextsComeFromTheCategoryOrTheStatusLine) {
