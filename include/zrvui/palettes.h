@@ -3,5 +3,6 @@
 
 #include "zrvui/palettes/cell_bar.h"
 #include "zrvui/palettes/cell_bar_holder.h"
+#include "zrvui/palettes/osp_manager.h"
 #include "zrvui/palettes/resources.h"
 #include "zrvui/palettes/status_items.h"

@@ -53,7 +53,8 @@ WZorvaCellBar::~WZorvaCellBar() {
         frame->DestroyWindow();
     }
     if (m_hWnd) DestroyWindow();
-    if (m_holder->m_hWnd) m_holder->DestroyWindow();
+    // A holder that its frame is destroying goes on without its object.
+    if (m_holder->m_hWnd && !m_holder->IsBeingDestroyed()) m_holder->DestroyWindow();
 }
 
 BOOL WZorvaCellBar::Create(const CString& name, const char* title, DWORD cellBarStyle, CFrameWnd* frame,
@@ -116,6 +117,7 @@ BOOL WZorvaCellBar::CreateGridPicker() {
 
 void WZorvaCellBar::DestroyCellBar() {
     if (!m_hWnd) return;
+    const ScopedValue onRequest(m_endingOnRequest, TRUE);
     if (WCellBarMiniFrameWnd* frame = GetFloatingFrame()) {
         frame->DestroyWindow();
     } else {

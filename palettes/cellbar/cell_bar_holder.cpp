@@ -26,7 +26,13 @@ BEGIN_MESSAGE_MAP(WCellBarHolder, CControlBar)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_WM_WINDOWPOSCHANGING()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
+
+void WCellBarHolder::OnDestroy() {
+    m_beingDestroyed = true;
+    CControlBar::OnDestroy();
+}
 
 WZorvaCellBar* WCellBarHolder::GetDockedBar() const {
     if (!m_cellBar || !m_cellBar->m_hWnd || m_cellBar->IsFloating()) return nullptr;
@@ -149,7 +155,14 @@ void WCellBarMiniFrameWnd::OnClose() {
         m_cellBar->ShowCellBar(FALSE);
         return;
     }
+    if (!m_cellBar) {
+        DestroyWindow();
+        return;
+    }
+    const Watch bar(m_cellBar);
+    m_cellBar->m_endingOnRequest = TRUE;
     DestroyWindow();
+    if (bar) bar->m_endingOnRequest = FALSE;
 }
 
 void WCellBarMiniFrameWnd::OnSysCommand(UINT command, LPARAM /*lParam*/) {

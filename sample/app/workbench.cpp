@@ -43,13 +43,19 @@ void Workbench::Load(CFrameWnd& frame) {
     WZorvaToolBar::LoadZorvaToolBars(&frame);
     PlaceMacroButtons(frame);
     LoadZorvaMenus();
+    m_palettes.Load(frame);
     m_frame = &frame;
+}
+
+BOOL Workbench::OnCmdMsg(RoutedMessage& message) {
+    return m_palettes.OnCmdMsg(message) || CCmdTarget::OnCmdMsg(message);
 }
 
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
+    m_palettes.Save();
     // This comes last, because it gives back the IDs of dynamic commands.
     SaveZorvaMenus();
 }
@@ -58,12 +64,14 @@ void Workbench::Close() {
     if (!m_frame) return;
     Save();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
+    m_palettes.Close();
     m_frame = nullptr;
 }
 
 void Workbench::ShowAsLastTime(int showCommand) {
     const bool isUsual = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
     m_frame->ShowWindow(isUsual && m_maximized ? SW_SHOWMAXIMIZED : showCommand);
+    m_palettes.Show();
 }
 
 void Workbench::OnShowBar(UINT id) {

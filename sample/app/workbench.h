@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/frame_window.h"
+#include "palettes/sketch_palettes.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -12,6 +13,7 @@ public:
     // Saves it all and takes it down, while the frame still exists.
     void Close();
 
+    BOOL OnCmdMsg(RoutedMessage& message) override;
     DECLARE_MESSAGE_MAP();
 
 private:
@@ -23,4 +25,5 @@ private:
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
     bool m_maximized = false;
+    SketchPalettes m_palettes;
 };

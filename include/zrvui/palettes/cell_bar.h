@@ -117,6 +117,9 @@ public:
                 CFrameWnd* owner = nullptr);
     // Destroys the windows; the object stays.
     void DestroyCellBar();
+    // Whether the window is being destroyed by DestroyCellBar or by the user closing its floating frame,
+    // rather than with its frame.
+    BOOL IsEndingOnRequest() const { return m_endingOnRequest; }
 
     // Both always answer TRUE.
     BOOL LoadZorvaCellBar();
@@ -265,6 +268,17 @@ protected:
     friend class WCellBarMiniFrameWnd;
 
     void SetDockPos(DockPos position);
+    void SetPreviousDockPos(DockPos position) { m_previousDockPos = position; }
+    // Without a layout request.
+    void SetDockedLines(int count) { m_dockedLines = count; }
+    void SetFloatingSize(int columns, int rows, BOOL scrollBar, CPoint position) {
+        m_floatColumns = columns;
+        m_floatRows = rows;
+        m_floatScrollBar = scrollBar;
+        m_floatPosition = position;
+    }
+    // The visibility that InitialUpdate applies.
+    void SetShowOnScreen(BOOL show) { m_showOnScreen = show; }
     void SetBorderStyles(DockPos position);
     void FloatCellBar();
     void DockCellBar();
@@ -371,4 +385,5 @@ private:
     BOOL m_showOnScreen = TRUE;
     BOOL m_lastShown = FALSE;
     HWND m_ownerWindow = nullptr;
+    BOOL m_endingOnRequest = FALSE;
 };

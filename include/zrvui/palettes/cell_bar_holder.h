@@ -18,6 +18,8 @@ public:
     WZorvaCellBar* GetCellBar() const { return m_cellBar; }
     void SetDockPos(DockPos position) { m_dockPos = position; }
     DockPos GetDockPos() const { return m_dockPos; }
+    // From WM_DESTROY on.
+    bool IsBeingDestroyed() const { return m_beingDestroyed; }
 
     CSize CalcFixedLayout(BOOL stretch, BOOL horizontal) override;
     void OnUpdateCmdUI(CFrameWnd* /*target*/, BOOL /*disableIfNoHandler*/) override {}
@@ -26,6 +28,7 @@ protected:
     LRESULT OnSizeParent(WPARAM wParam, LPARAM layout);
     void OnWindowPosChanging(WINDOWPOS* position);
     void OnWindowPosChanged(WINDOWPOS* position);
+    void OnDestroy();
     DECLARE_MESSAGE_MAP();
 
 private:
@@ -34,6 +37,7 @@ private:
 
     WZorvaCellBar* m_cellBar = nullptr;
     DockPos m_dockPos = kCellBarUnplaced;
+    bool m_beingDestroyed = false;
 };
 
 class ZRVUI_API WCellBarMiniFrameWnd : public WPlugInWindow<CMiniFrameWnd>, public WPopupWindowHelper {
