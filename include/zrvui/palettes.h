@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zrvui/palettes/cell_bar.h"
+#include "zrvui/palettes/cell_bar_dialog.h"
 #include "zrvui/palettes/cell_bar_holder.h"
 #include "zrvui/palettes/osp_manager.h"
 #include "zrvui/palettes/resources.h"

@@ -245,6 +245,8 @@ public:
     // The grid that CreateGridPicker makes, without its window. A host derives to paint its cells.
     virtual std::unique_ptr<WGPFixedCell> NewGridPicker() { return std::make_unique<WGPFixedCell>(); }
     virtual void CBCellUnderCursor(int index);
+    // Runs the palette properties dialog on this bar.
+    virtual void OnEditProperties();
     // The floating frame is being destroyed.
     virtual void OnCellBarMiniFrameWndClosing() {}
     // The user closes the floating frame of a palette that is destroyed on close.
