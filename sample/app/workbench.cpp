@@ -36,6 +36,7 @@ std::vector<ListedBar> ListedBars() {
 BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+    ON_COMMAND(ID_VIEW_PALETTES, OnPalettes)
 END_MESSAGE_MAP()
 
 void Workbench::Load(CFrameWnd& frame) {
@@ -79,6 +80,10 @@ void Workbench::OnShowBar(UINT id) {
     if (id - ID_VIEW_BAR_FIRST >= bars.size()) return;
     const UINT bar = bars[id - ID_VIEW_BAR_FIRST].id;
     WZorvaToolBar::ShowZorvaToolBar(bar, !WZorvaToolBar::IsZorvaToolBarVisible(bar));
+}
+
+void Workbench::OnPalettes() {
+    if (m_frame) m_palettes.EditProperties(*m_frame);
 }
 
 // The first item is a place holder, which becomes the first bar and is followed by the others.

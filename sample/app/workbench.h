@@ -20,6 +20,7 @@ private:
     void Save();
 
     void OnShowBar(UINT id);
+    void OnPalettes();
     void OnUpdateBarList(CCmdUI* ui);
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.

@@ -123,6 +123,14 @@ void SketchPalettes::Close() {
     m_manager.reset();
 }
 
+void SketchPalettes::EditProperties(CFrameWnd& frame) {
+    if (!m_manager) return;
+    WCellBarProp page(m_manager.get());
+    CPropertySheet sheet("Palettes", &frame);
+    sheet.AddPage(&page);
+    sheet.DoModal();
+}
+
 void SketchPalettes::OnPick(NMHDR* notification, LRESULT* /*result*/) {
     const auto& pick = *reinterpret_cast<const NMGRIDPICKER*>(notification);
     const auto* manager = static_cast<const SketchPaletteMgr*>(m_manager.get());

@@ -25,6 +25,8 @@ public:
     void Save();
     // Leaves the palettes to their windows, which go with the frame.
     void Close();
+    // The properties of all palettes, in a sheet over the frame.
+    void EditProperties(CFrameWnd& frame);
 
     DECLARE_MESSAGE_MAP();
 

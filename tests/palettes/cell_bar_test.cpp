@@ -224,7 +224,10 @@ TEST_F(CellBarTest, AStoredPlacementIsClampedAndAnImpossiblePositionIgnored) {
 
 TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {
     WZorvaCellBar& bar = MakeBar(1);
-    bar.SetNumberOfCells(CellsPerLine(bar) * 3);
+    // Ten cells a line, and thirty cells.
+    bar.SetCellWidth(CellsPerLine(bar) * bar.GetCellWidth() / 10, TRUE);
+    ASSERT_EQ(CellsPerLine(bar), 10);
+    bar.SetNumberOfCells(30);
     PumpMessages();
     const CRect strip = bar.GetWindowRect();
     const CRect toolbar = Bar(1).GetWindowRect();
@@ -249,6 +252,17 @@ TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {
                                                     Field(&NotifiedCell::index, last))));
     EXPECT_EQ(bar.GetDockPos(), kCellBarBottom);
     EXPECT_EQ(bar.GetWindowRect(), strip);
+
+    // Fifty cells need more than four lines: the pop-up has four, and a scroll bar.
+    bar.SetNumberOfCells(50);
+    PumpMessages();
+    Click(ScreenCenter(bar.GetPopupButtonRect(), bar));
+    ASSERT_TRUE(bar.InPopupMode());
+    EXPECT_EQ(grid.GetNoOfRows(), 4);
+    EXPECT_EQ(grid.GetWindowRect().Width() - grid.GetClientRect().Width(), GetSystemMetrics(SM_CXVSCROLL));
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !bar.InPopupMode(); }));
+    EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // The parameter says whether whole windows are dragged.
