@@ -1,6 +1,7 @@
 // The palette properties dialog and page.
 #include "zrvui/palettes/cell_bar_dialog.h"
 
+#include "controls/help_plug_in.h"
 #include "core/config/profile.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/palettes/resources.h"
@@ -161,6 +162,10 @@ WCellBarDlg::WCellBarDlg() : WCellBarDlg(CString(), nullptr) {}
 WCellBarDlg::WCellBarDlg(const CString& paletteName, WZorvaCellBar* bar)
     : WPlugInWindow(IDD_ZRVUI_PALETTE_DIALOG), m_editor(bar, nullptr), m_paletteName(paletteName) {}
 
+void WCellBarDlg::_AddPlugIns() {
+    AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp));
+}
+
 void WCellBarDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_ZRVUI_PALETTE_ROWS, m_spin);
 }
@@ -195,6 +200,10 @@ WCellBarProp::WCellBarProp(WZorvaOSPMgr* manager)
 
 WCellBarProp::WCellBarProp(const char* /*unused*/, WZorvaCellBar* bar)
     : WPlugInWindow(PageTemplate()), m_editor(bar, nullptr) {}
+
+void WCellBarProp::_AddPlugIns() {
+    AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp));
+}
 
 void WCellBarProp::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_ZRVUI_PALETTE_ROWS, m_spin);

@@ -52,6 +52,8 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // F1 brings the help on the dialog.
+    void _AddPlugIns() override;
 
     void OnCuiSetoutclr() { WCellBarPropertyEditor::ShowPickNotes(*this, TRUE, false); }
     void OnCuiDispmenu() { WCellBarPropertyEditor::ShowPickNotes(*this, FALSE, false); }
@@ -79,6 +81,7 @@ protected:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
+    void _AddPlugIns() override;
 
     void OnCuiSetoutclr() { WCellBarPropertyEditor::ShowPickNotes(*this, TRUE, true); }
     void OnCuiDispmenu() { WCellBarPropertyEditor::ShowPickNotes(*this, FALSE, true); }

@@ -5,6 +5,7 @@
 // The cell bar owns its holder. The floating frame deletes itself, like every frame.
 #pragma once
 
+#include "controls/data_link.h"
 #include "controls/plug_in.h"
 #include "controls/popup_window.h"
 #include "framework/mini_frame.h"
@@ -40,7 +41,9 @@ private:
     bool m_beingDestroyed = false;
 };
 
-class ZRVUI_API WCellBarMiniFrameWnd : public WPlugInWindow<CMiniFrameWnd>, public WPopupWindowHelper {
+class ZRVUI_API WCellBarMiniFrameWnd : public WPlugInWindow<CMiniFrameWnd>,
+                                       public WPopupWindowHelper,
+                                       public WLinkCtrlDataView {
     DECLARE_DYNCREATE(WCellBarMiniFrameWnd);
 
 public:
