@@ -172,20 +172,30 @@ TEST_F(CellBarTest, TheHostHearsOfTheCellUnderThePointerAndOfPicks) {
     EXPECT_EQ(bar.GetIndexUnderCursor(), kCellBarHitReset);
 }
 
-TEST_F(CellBarTest, AFrameNotShownYetIsNotLaidOutAndUnchangedSizesAskNothing) {
+TEST_F(CellBarTest, ALayoutIsAskedForOnlyWhenTheSizeChangesAndWaitsForAFrameThatRefuses) {
     WZorvaCellBar& bar = MakeBar(50);
     const auto requests = [&] {
         return std::ranges::count(std::exchange(Frame().notifications, {}), AppNotification::CanRecalcLayout);
+    };
+    const auto oneLine = [&] {
+        return bar.GetGridPicker()->GetRequiredGridSize(WGridPickerCtrl::kAll, 1).cy + 4;
     };
     requests();
     bar.SetLargeSwatch(TRUE, FALSE);
     EXPECT_EQ(requests(), 0);
     EXPECT_EQ(bar.GetCellWidth(), 32);
+
+    m_refuseLayout = true;
+    const int before = bar.GetWindowRect().Height();
     bar.SetLargeSwatch(TRUE, TRUE);
     EXPECT_EQ(requests(), 1);
-    PumpMessages();
-    EXPECT_EQ(bar.GetWindowRect().Height(),
-              bar.GetGridPicker()->GetRequiredGridSize(WGridPickerCtrl::kAll, 1).cy + 4);
+    EXPECT_EQ(bar.GetWindowRect().Height(), before);
+
+    m_refuseLayout = false;
+    bar.SetLargeSwatch(TRUE, TRUE);
+    EXPECT_EQ(requests(), 1);
+    EXPECT_EQ(bar.GetWindowRect().Height(), oneLine());
+    EXPECT_NE(oneLine(), before);
 }
 
 class FailingGridBar : public WZorvaCellBar {

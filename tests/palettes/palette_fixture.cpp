@@ -13,7 +13,10 @@ PaletteTest::~PaletteTest() {
 
 void PaletteTest::StartHost() {
     Start();
-    Frame().intercept = [this](UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+    Frame().intercept = [this](UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        const bool layoutRequest =
+            message == WM_ZRVUI_NOTIFY_APP && wParam == static_cast<WPARAM>(AppNotification::CanRecalcLayout);
+        if (layoutRequest && m_refuseLayout) return 0;
         if (message != WM_NOTIFY) return std::nullopt;
         const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
         const int index = header.code == kCBNCellUnderCursor

@@ -38,4 +38,6 @@ protected:
     CString m_iniFile = m_folder.PathOf("ui.ini");
     std::vector<std::unique_ptr<WZorvaCellBar>> m_bars;
     std::vector<NotifiedCell> m_notified;
+    // The frame answers 0 to the bars' layout requests, as one does before it is first shown.
+    bool m_refuseLayout = false;
 };
