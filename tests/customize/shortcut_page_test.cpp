@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "customize/shortcut_tree_filter.h"
@@ -56,12 +57,13 @@ struct PageSetup {
     bool workspace = false;
     int auxTables = 1;
     UINT command = 0;
+    const char* commandString = nullptr;  // Makes the page with the string constructor.
 };
 
 class ShortcutPageTest : public LibraryTest {
 protected:
     explicit ShortcutPageTest(PageSetup setup = {})
-        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_page(m_tree, setup.command) {
+        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(m_tree, setup)) {
         m_manager->RegisterDynamicCmds(kFirstDynamicId, kFirstDynamicId + 99);
         m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, m_auxTables.data(), setup.auxTables);
@@ -73,6 +75,11 @@ protected:
     static PageSetup Prepare(PageSetup setup) {
         if (!setup.workspace) GetZrvUiData()->SetWSManager(nullptr);
         return setup;
+    }
+
+    static std::unique_ptr<GroupedPage> MakePage(WPageCommandTree& tree, const PageSetup& setup) {
+        if (setup.commandString) return std::make_unique<GroupedPage>(tree, "", setup.commandString);
+        return std::make_unique<GroupedPage>(tree, setup.command);
     }
 
     static WSCKManager& Keys() { return *GetZrvUiData()->GetSckManager(); }
@@ -132,10 +139,11 @@ protected:
     }
 
     std::array<TSCKTableData, 1> m_auxTables{{{IDR_SCK_PAGE_AUX_KEYS, 0}}};
-    PageSetup m_setup;
     Owner m_owner;
     TestCommandTree m_tree{IDR_SCK_PAGE_MASTER, &FilterShortcutTreeEntry};
-    GroupedPage m_page;
+    PageSetup m_setup;
+    std::unique_ptr<GroupedPage> m_madePage;
+    GroupedPage& m_page = *m_madePage;
 };
 
 constexpr const char* kDefaultKeys = "Ctrl+K,Ctrl+C=4712 Ctrl+K,Ctrl+U=4713 Ctrl+O=57601";
@@ -148,7 +156,10 @@ protected:
 TEST_P(ShortcutPageCancel, APrefixIsRefusedAConflictReplacedAndCancelRestoresWithoutAWorkspace) {
     ASSERT_EQ(Table(), kDefaultKeys);
     const auto script = [&] {
-        OnUiThread([&] { Select("Open"); });
+        OnUiThread([&] {
+            Select("Open");
+            EXPECT_FALSE(Enabled(IDC_SCK_RESET));
+        });
         FocusControl(IDC_SCK_KEY_EDIT);
         PressKeys({VK_CONTROL, 'K'});
         OnUiThread([&] {
@@ -242,14 +253,32 @@ TEST_F(ShortcutPageTest, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {
             EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601");
             EXPECT_EQ(KeyLines(), "");
             EXPECT_EQ(GetFocus(), Handle(IDC_SCK_KEY_LIST));
+            EXPECT_TRUE(Enabled(IDC_SCK_RESET));
         });
         PressKey(VK_RETURN);
     };
     EXPECT_EQ(Run(script), IDOK);
+    EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601");
     EXPECT_FALSE(Keys().IsDirty());
     CString file;
     Keys().GetActiveFileName(file);
     EXPECT_TRUE(std::filesystem::exists(file.Str()));
+
+    // The saved file makes Reset worth offering; it asks, and then the host's keys are back.
+    const auto reset = [&] {
+        OnUiThread([&] { Select("Comment"); });
+        ClickControl(IDC_SCK_RESET);
+        OnUiThread([&] {
+            EXPECT_EQ(Table(), kDefaultKeys);
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+            EXPECT_FALSE(Enabled(IDC_SCK_RESET));
+        });
+        CloseSheet(IDOK);
+    };
+    AnswerMessageBox(IDYES);
+    EXPECT_EQ(Run(reset), IDOK);
+    EXPECT_EQ(MessageBoxes().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(file.Str()));
 }
 
 TEST_F(ShortcutPageTest, DynamicCommandsKeepTheirNamesAndTheCategoryMenuFollowsTheSelection) {
@@ -301,6 +330,8 @@ TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
             EXPECT_EQ(combo.GetCurSel(), 0);
             EXPECT_TRUE(combo.StartsGroup(1));
             EXPECT_EQ(m_page.GetTableID(), UINT{IDR_SCK_PAGE_MAIN_KEYS});
+            m_page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd), MAKELPARAM(50, 50));
+            EXPECT_EQ(m_tree.contextMenus, 1);
             Select("Comment");
             EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
         });
@@ -325,6 +356,30 @@ TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_EQ(Table(IDR_SCK_PAGE_AUX_KEYS), "F2=4712 Ctrl+K=4712");
     EXPECT_EQ(Table(), kDefaultKeys);
+}
+
+class ShortcutPageByName : public ShortcutPageTest {
+protected:
+    ShortcutPageByName() : ShortcutPageTest({.commandString = "Comment"}) {}
+};
+
+TEST_F(ShortcutPageByName, SelectsItsCommandAndTakesBackspaceAsAStroke) {
+    const auto script = [&] {
+        OnUiThread([&] { EXPECT_EQ(m_tree.Selection(), "Edit: Comment"); });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_CONTROL, 'J'});
+        PressKey(VK_BACK);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Ctrl+J,Backspace");
+            EXPECT_TRUE(Enabled(IDC_SCK_ASSIGN));
+            // A category is no command.
+            Select("Edit");
+            EXPECT_EQ(KeyLines(), "");
+            EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
+        });
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
 }
 
 class ShortcutPageWithoutTables : public ShortcutPageTest {
