@@ -8,6 +8,7 @@
 
 #include "customize/shortcut_tree_filter.h"
 #include "framework/collections.h"
+#include "support/bytes.h"
 #include "support/library_test.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
@@ -133,6 +134,20 @@ protected:
     }
     void FocusControl(int id) {
         OnUiThread([&] { ::SetFocus(Handle(id)); });
+    }
+    // Presses the button and answers its file dialog with the path.
+    void ChooseFileWith(int button, const CString& path) {
+        HWND sheet = nullptr;
+        OnUiThread([&] { sheet = m_page.GetParent()->m_hWnd; });
+        ClickControl(button);
+        EXPECT_TRUE(WaitUntil([&] {
+            const HWND focus = GetFocus();
+            return GetAncestor(focus, GA_ROOT) != sheet &&
+                   (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
+        }));
+        OnUiThread([&] { SetWindowText(GetFocus(), path); });
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(sheet) != FALSE; }));
     }
     void CloseSheet(int command) {
         OnUiThread([&] { m_page.GetParent()->PostMessage(WM_COMMAND, command); });
@@ -356,6 +371,30 @@ TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_EQ(Table(IDR_SCK_PAGE_AUX_KEYS), "F2=4712 Ctrl+K=4712");
     EXPECT_EQ(Table(), kDefaultKeys);
+}
+
+TEST_F(ShortcutPageTest, SaveAsSwitchesTheFileAndADamagedOneLoadsNothing) {
+    const CString own = m_folder.PathOf("own.sck");
+    const CString damaged = m_folder.PathOf("damaged.sck");
+    WriteFileBytes(damaged, ::Text("junk"));
+    const auto script = [&] {
+        OnUiThread([&] {
+            Select("Comment");
+            EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "appdef.sck");
+        });
+        ChooseFileWith(IDC_SCK_SAVE_AS, own);
+        OnUiThread([&] { EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "own.sck"); });
+        ChooseFileWith(IDC_SCK_LOAD, damaged);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "own.sck");
+            EXPECT_EQ(Table(), kDefaultKeys);
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+        });
+        CloseSheet(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_TRUE(std::filesystem::exists(own.Str()));
+    EXPECT_EQ(MessageBoxes().size(), 1U);
 }
 
 class ShortcutPageByName : public ShortcutPageTest {
