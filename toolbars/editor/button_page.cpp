@@ -129,8 +129,8 @@ BOOL WStdBtnPropPage::OnInitDialog() {
             GetDlgItem(id)->ShowWindow(SW_HIDE);
             GetDlgItem(id)->EnableWindow(FALSE);
         }
-        const std::pair<int, UINT> labels[] = {{IDC_ZRVUI_EDITOR_TEXT_LABEL, IDS_ZRVUI_EDITOR_TEXT_LABEL},
-                                               {IDC_ZRVUI_EDITOR_IMAGE_LABEL, IDS_ZRVUI_EDITOR_IMAGE_LABEL}};
+        const std::pair<int, UINT> labels[] = {{IDC_ZRVUI_EDITOR_IMAGE_LABEL, IDS_ZRVUI_EDITOR_IMAGE_LABEL},
+                                               {IDC_ZRVUI_EDITOR_TEXT_LABEL, IDS_ZRVUI_EDITOR_TEXT_LABEL}};
         for (const auto& [id, text] : labels) {
             GetDlgItem(id)->SetWindowText(LoadResourceString(text));
             GetDlgItem(id)->ShowWindow(SW_SHOW);

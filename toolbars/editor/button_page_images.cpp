@@ -229,6 +229,7 @@ IMPLEMENT_DYNAMIC(WTBItemPropSheet, CPropertySheet);
 
 BEGIN_MESSAGE_MAP(WTBItemPropSheet, CPropertySheet)
     ON_WM_CONTEXTMENU()
+    ON_WM_SYSCOLORCHANGE()
     ON_MESSAGE(kMsgGetTrackingName, OnGetTrackingName)
 END_MESSAGE_MAP()
 
@@ -237,6 +238,12 @@ WTBItemPropSheet::WTBItemPropSheet(UINT captionId, CWnd* parent, UINT firstPage)
 
 void WTBItemPropSheet::OnContextMenu(CWnd* /*window*/, CPoint point) {
     DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
+}
+
+// Only top-level windows hear of it from the system.
+void WTBItemPropSheet::OnSysColorChange() {
+    Default();
+    SendMessageToDescendants(WM_SYSCOLORCHANGE);
 }
 
 LRESULT WTBItemPropSheet::OnGetTrackingName(WPARAM wParam, LPARAM) {

@@ -216,6 +216,7 @@ public:
 
 protected:
     void OnContextMenu(CWnd* window, CPoint point);
+    void OnSysColorChange();
     LRESULT OnGetTrackingName(WPARAM wParam, LPARAM);
     DECLARE_MESSAGE_MAP();
 };

@@ -83,8 +83,8 @@
 // Two labels that stand in for the mode buttons on a bar that shows text below images, with their texts.
 #define IDC_ZRVUI_EDITOR_TEXT_LABEL 1063
 #define IDC_ZRVUI_EDITOR_IMAGE_LABEL 1064
-#define IDS_ZRVUI_EDITOR_TEXT_LABEL 23204
-#define IDS_ZRVUI_EDITOR_IMAGE_LABEL 23205
+#define IDS_ZRVUI_EDITOR_IMAGE_LABEL 23204
+#define IDS_ZRVUI_EDITOR_TEXT_LABEL 23205
 // The editor's context menu: the first popup of the resource, and its entries.
 #define IDR_ZRVUI_EDITOR_MENU 23051
 #define ID_ZRVUI_EDITOR_UNDO 100

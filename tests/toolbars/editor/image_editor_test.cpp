@@ -284,6 +284,28 @@ TEST_F(ImageEditor, AsksHowToTakeLargePicturesAndMovesOverThem) {
         UseEditorMenu('U');
         EXPECT_EQ(offsets(), CSize(0, 0));
         EXPECT_EQ(Row(0, 1), std::vector<int>{kRedIndex});
+
+        // Dragging the thumb of the vertical bar to its end is one step to undo.
+        CRect thumb;
+        CRect track;
+        OnUiThread([&] {
+            const HWND bar = Control(IDC_ZRVUI_EDITOR_VSCROLL);
+            SCROLLBARINFO info{.cbSize = sizeof info};
+            ASSERT_TRUE(GetScrollBarInfo(bar, OBJID_CLIENT, &info));
+            track = info.rcScrollBar;
+            thumb =
+                CRect(track.left, track.top + info.xyThumbTop, track.right, track.top + info.xyThumbBottom);
+        });
+        MouseDown(thumb.CenterPoint());
+        MoveMouse(CPoint(thumb.CenterPoint().x, (thumb.CenterPoint().y + track.bottom) / 2));
+        MoveMouse(CPoint(thumb.CenterPoint().x, track.bottom + 5));
+        MouseUp();
+        WaitForUiThread();
+        EXPECT_EQ(offsets(), CSize(0, 32));
+        UseEditorMenu('U');
+        EXPECT_EQ(offsets(), CSize(0, 0)) << "the whole drag at once";
+        UseEditorMenu('R');
+        EXPECT_EQ(offsets(), CSize(0, 32));
         PressKey(VK_ESCAPE);
         ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
     });
@@ -338,8 +360,18 @@ TEST_F(ImageEditor, OnABarWithTextBelowImagesTheModeStaysAsItWas) {
             EXPECT_EQ(CWnd::FromHandle(Control(IDC_ZRVUI_EDITOR_TEXT_LABEL))->GetWindowText(), "Text:");
         });
         TypeText("x");
+
+        // The system's colours are the palette's last four: one chosen follows the system.
+        Click(PalettePoint(WTBBitmapManager::byINDEX_BTNFACE));
+        OnUiThread([] { EXPECT_EQ(Page().GetCurrentColor(), GetSysColor(COLOR_BTNFACE)); });
+        {
+            const ScopedButtonColors colors(RGB(200, 100, 50));
+            WaitForUiThread();
+            OnUiThread([] { EXPECT_EQ(Page().GetCurrentColor(), RGB(200, 100, 50)); });
+        }
         Click(PalettePoint(kGreenIndex));
         Click(CellPoint(1, 1));
+        OnUiThread([] { SaveWindowPicture(GetParent(Page().m_hWnd), "image_editor_text_below.bmp"); });
         PressOk();
         ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
     });
