@@ -11,6 +11,8 @@ namespace {
 constexpr WORD kBitmapSignature = 0x4D42;  // "BM"
 // Larger pictures are refused rather than risk sizes that overflow; the editor shrinks them anyway.
 constexpr LONG kLargestSide = 2048;
+// Room for the largest picture at 32 bits a pixel, with its headers; longer files are not read at all.
+constexpr DWORD kLongestFile = kLargestSide * kLargestSide * 4 + 0x10000;
 
 template <class T>
 T ReadAt(std::span<const BYTE> bytes, size_t offset) {
@@ -108,7 +110,8 @@ UniqueBitmap LoadBitmapFile(const char* path) {
     std::vector<BYTE> bytes;
     try {
         CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite)) return {};
+        if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite) || file.GetLength() > kLongestFile)
+            return {};
         bytes.resize(file.GetLength());
         if (file.Read(bytes.data(), static_cast<UINT>(bytes.size())) != bytes.size()) return {};
     } catch (const CFileException&) {
