@@ -103,8 +103,6 @@ void WStdBtnPropPage::DoDataExchange(CDataExchange* exchange) {
 BOOL WStdBtnPropPage::OnInitDialog() {
     Edits();
     CPropertyPage::OnInitDialog();
-    m_rcPage = GetClientRect();
-    m_rcPreview = ScreenToClient(m_wndPreview.GetWindowRect());
 
     const CRect left = m_pLeftPalette->GetClientRect();
     m_pLeftPalette->SetCellWidth(left.Width() / kLeftPaletteColumns, FALSE);

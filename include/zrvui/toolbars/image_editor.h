@@ -137,7 +137,6 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
 
-    void OnPaint();
     void OnLButtonDown(UINT keys, CPoint point);
     void OnLButtonUp(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
@@ -191,8 +190,6 @@ private:
     std::unique_ptr<WColorTable> m_pColorTable;
     std::unique_ptr<WBitmapEditorWnd> m_pEditor;
     CRect m_rcEditor;
-    CRect m_rcPage;
-    CRect m_rcPreview;
     BOOL m_bCapturing = FALSE;
     COLORREF m_crCurrentColor = 0;
     BYTE m_byCurrentColor = 0;
