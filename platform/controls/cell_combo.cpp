@@ -66,7 +66,10 @@ BEGIN_MESSAGE_MAP(WCellComboBox, CWnd)
     ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
-WCellComboBox::WCellComboBox() = default;
+// Registered at once, so that a dialog made after the object can name the class in its template.
+WCellComboBox::WCellComboBox() {
+    RegisterCellCombo();
+}
 
 WCellComboBox::~WCellComboBox() = default;
 

@@ -103,4 +103,22 @@ TEST_F(CellCombo, TellsItsOwnerHowTheDropDownEnded) {
     EXPECT_EQ(m_combo.GetCurSel(), 3);
 }
 
+TEST_F(CellCombo, ATemplateMayNameItsClassOnceAnObjectExists) {
+    Combo attached;
+    const HWND window =
+        CreateWindow(WCellComboBox::kClassName, "", WS_CHILD | WS_VISIBLE, 60, 10, 40, 24, m_owner.m_hWnd,
+                     reinterpret_cast<HMENU>(13), GetModuleHandle(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(attached.SubclassDlgItem(13, &m_owner));
+    attached.InsertCell(-1, 5);
+    RunScript([&] {
+        Click(CenterOf(window));
+        ASSERT_TRUE(WaitUntil([&] { return attached.IsDroppedDown(); }));
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !attached.IsDroppedDown(); }));
+    });
+    EXPECT_THAT(attached.events, testing::ElementsAre("down", "up", "cancel -1"));
+    attached.DestroyWindow();
+}
+
 }  // namespace
