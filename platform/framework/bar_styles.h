@@ -44,6 +44,7 @@ constexpr DWORD MFS_4THICKFRAME = 0x0200;   // A sizing border without corners.
 constexpr DWORD MFS_THICKFRAME = 0x0400;    // A sizing border.
 constexpr DWORD MFS_MOVEFRAME = 0x0800;     // The border moves the frame instead of sizing it.
 constexpr DWORD MFS_BLOCKSYSMENU = 0x1000;  // The system menu cannot be opened with the mouse.
+constexpr DWORD FWS_SNAPTOBARS = 0x2000;  // The frame takes the size of its bars, as a mini dock frame does.
 
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_DOCKBAR_TOP = 0xE81B;

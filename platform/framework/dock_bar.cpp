@@ -105,7 +105,8 @@ void CDockBar::Adopt(CControlBar& bar) {
     bar.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     const bool hadFocus = GetFocus() == bar.m_hWnd || ::IsChild(bar.m_hWnd, GetFocus());
     if (hadFocus && bar.IsFloating() && bar.m_pDockSite) bar.m_pDockSite->SetFocus();
-    bar.SetParent(this);
+    // Wine takes its time over a change of parent, even to the same one.
+    if (::GetParent(bar.m_hWnd) != m_hWnd) bar.SetParent(this);
     if (bar.m_pDockBar) bar.m_pDockBar->RemoveControlBar(&bar);
     bar.m_pDockBar = this;
 }

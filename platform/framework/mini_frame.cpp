@@ -73,8 +73,8 @@ BEGIN_MESSAGE_MAP(CMiniDockFrameWnd, CMiniFrameWnd)
 END_MESSAGE_MAP()
 
 BOOL CMiniDockFrameWnd::Create(CWnd* parent, DWORD barStyle) {
-    constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | MFS_MOVEFRAME | MFS_4THICKFRAME |
-                             MFS_SYNCACTIVE | MFS_BLOCKSYSMENU;
+    constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | FWS_SNAPTOBARS | MFS_MOVEFRAME |
+                             MFS_4THICKFRAME | MFS_SYNCACTIVE | MFS_BLOCKSYSMENU;
     return CreateFrame(parent, barStyle, kStyle, 0, CS_DBLCLKS);
 }
 

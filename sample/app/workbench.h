@@ -2,7 +2,12 @@
 // saving it, and the commands that show and hide it.
 #pragma once
 
+#include <memory>
+
 #include "framework/frame_window.h"
+#include "zrvui/docking/docking_manager.h"
+#include "zrvui/toolbars/status_bar.h"
+#include "palettes/sketch_palettes.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -12,15 +17,28 @@ public:
     // Saves it all and takes it down, while the frame still exists.
     void Close();
 
+    BOOL OnCmdMsg(RoutedMessage& message) override;
     DECLARE_MESSAGE_MAP();
 
 private:
     void Save();
 
     void OnShowBar(UINT id);
+    void OnPalettes();
     void OnUpdateBarList(CCmdUI* ui);
+    void OnShowDocker(UINT id);
+    void OnUpdateDocker(CCmdUI* ui);
+    void OnShowStatusBar();
+    void OnUpdateShowStatusBar(CCmdUI* ui);
+    // Until there is a dialog for customising, the command switches customise mode.
+    void OnCustomize() { WZorvaToolBar::SetCustomizeMode(!WZorvaToolBar::InCustomizeMode()); }
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(TRUE); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
+    // Its dockers go before the frame's window does.
+    std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
+    std::unique_ptr<WZorvaStatusBar> m_statusBar;
+    SketchPalettes m_palettes;
 };

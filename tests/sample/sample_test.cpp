@@ -1,6 +1,7 @@
 // Runs the sample host as a user would: as a process of its own.
 #include <algorithm>
 #include <filesystem>
+#include <tuple>
 
 #include "framework/handle.h"
 #include "sample/res/resource.h"
@@ -67,7 +68,25 @@ protected:
         return place;
     }
 
+    // A message box or other dialog of the sample, or null.
+    HWND MessageBoxOfSample() const {
+        const HWND box = FindWindow("#32770", nullptr);
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        return box && process == GetProcessId(m_process) ? box : nullptr;
+    }
+
     CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
+
+    // The float frame of the zoom docker, once it shows; empty when it does not.
+    static CRect ZoomFrame() {
+        CRect place;
+        std::ignore = PumpUntil([&] {
+            const HWND zoom = FindWindow(nullptr, "Zoom");
+            return IsWindowVisible(zoom) && GetWindowRect(zoom, &place);
+        });
+        return place;
+    }
 
     TempFolder m_folder;
     UniqueKernelHandle m_process;
@@ -96,6 +115,29 @@ TEST_F(Sample, SavesUntouchedMenusExactlyAsTheirFactoryImage) {
     EXPECT_EQ(ReadFileBytes(WorkspaceFile("singlemenu.cfg")), FactoryImage(IDR_FACTORY_SINGLE_MENUS));
 }
 
+TEST_F(Sample, KeepsItsPalettesWhereTheUserLeftThem) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    const CString file = WorkspaceFile("workspace.ini");
+    const auto stored = [&](const char* section, const char* key) {
+        return GetPrivateProfileInt(section, key, -99, file);
+    };
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockPosition"), 3U);
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "DockPosition"), 1U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "ShowOnScreenPalette"), 1U);
+
+    // As if the user had docked the greys on the right, outside the warm colours.
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockPosition", "5", file);
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockOrder", "0", file);
+    WritePrivateProfileString("ZrvuiOSPWarm", "DockOrder", "1", file);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockPosition"), 5U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPWarm", "DockOrder"), 1U);
+}
+
 TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
     Bytes old = FactoryImage(IDR_FACTORY_MENUS_500);
     const Bytes added = MenuRecord("Closer", 32900);
@@ -112,6 +154,96 @@ TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
         EXPECT_TRUE(Holds(saved, MenuRecord("&Grid", ID_VIEW_GRID)));
         EXPECT_FALSE(Holds(saved, Counted("&Refresh")));
     }
+}
+
+TEST_F(Sample, LongCommandsShowOnTheStatusBarWhichStaysWhereTheUserPutIt) {
+    ASSERT_TRUE(Start());
+    const HWND bar = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    ASSERT_TRUE(IsWindowVisible(bar));
+    CRect place;
+    GetWindowRect(bar, &place);
+    EXPECT_GT(place.top, Place().CenterPoint().y);
+
+    constexpr int kProgressRegion = 10;
+    constexpr int kAnimationRegion = 14;
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_TIDY_UP, 0);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(GetDlgItem(bar, kProgressRegion)); }));
+    EXPECT_TRUE(PumpUntil([&] { return !GetDlgItem(bar, kProgressRegion); }));
+
+    // A double click on the animation takes the bar to the top.
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_CHECK_PAGE, 0);
+    HWND animation = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (animation = GetDlgItem(bar, kAnimationRegion)) != nullptr; }));
+    SendMessage(animation, WM_LBUTTONDBLCLK, 0, 0);
+    HWND report = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (report = MessageBoxOfSample()) != nullptr; }));
+    EXPECT_EQ(GetDlgItem(bar, kAnimationRegion), nullptr);
+    PostMessage(report, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(report); }));
+
+    // The tidied drawing is not kept.
+    PostMessage(m_window, WM_COMMAND, ID_APP_EXIT, 0);
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxOfSample()) != nullptr; }));
+    PostMessage(question, WM_COMMAND, IDNO, 0);
+    ASSERT_EQ(WaitForSingleObject(m_process, kPatience.count()), WAIT_OBJECT_0);
+
+    ASSERT_TRUE(Start());
+    const HWND restored = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    GetWindowRect(restored, &place);
+    EXPECT_LT(place.bottom, Place().CenterPoint().y);
+    for (const bool shown : {false, true}) {
+        PostMessage(m_window, WM_COMMAND, ID_VIEW_STATUS_BAR, 0);
+        EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(restored) != FALSE) == shown; }));
+    }
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, FindsItsDockersAsItLeftThem) {
+    ASSERT_TRUE(Start());
+    const CRect zoom = ZoomFrame();
+    EXPECT_FALSE(zoom.IsRectEmpty());
+    ASSERT_EQ(Exit(), 0U);
+    const Bytes first = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+    // Each docker's record holds the name of its class.
+    for (const char* name :
+         {"ToolsDocker", "ZoomDocker", "GridDocker", "FillPage", "OutlinePage", "ArrangePage", "NotesPage"}) {
+        EXPECT_TRUE(Holds(first, Text(name))) << name;
+    }
+
+    // Only the first run centres a docker's default floating rectangle on the screen, which a window made
+    // from the file takes anew; from the second run on the file stays as it is.
+    Bytes before;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ZoomFrame(), zoom);
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+        EXPECT_EQ(saved.size(), first.size());
+        if (run > 0) {
+            EXPECT_EQ(saved, before);
+        }
+        before = saved;
+    }
+}
+
+TEST_F(Sample, KeepsAFloatingDockerWhereTheUserMovedIt) {
+    ASSERT_TRUE(Start());
+    const CRect before = ZoomFrame();
+    ASSERT_FALSE(before.IsRectEmpty());
+    const CPoint caption(before.left + 30, before.top + 6);
+    Drag(caption, caption + CSize(200, 150));
+    ASSERT_TRUE(PumpUntil([&] {
+        CRect now;
+        return GetWindowRect(FindWindow(nullptr, "Zoom"), &now) && now != before;
+    }));
+    const CRect moved = ZoomFrame();
+    EXPECT_EQ(moved.Size(), before.Size());
+    ASSERT_EQ(Exit(), 0U);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ZoomFrame(), moved);
+    EXPECT_EQ(Exit(), 0U);
 }
 
 }  // namespace

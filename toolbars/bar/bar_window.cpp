@@ -3,6 +3,7 @@
 
 #include "controls/messages.h"
 #include "controls/settings.h"
+#include "framework/dock_bar.h"
 #include "toolbars/upcalls.h"
 #include "utilities/platform_info.h"
 #include "zrvui/toolbars/flyout_bar.h"
@@ -58,11 +59,15 @@ WZorvaToolBar::~WZorvaToolBar() {
 }
 
 BOOL WZorvaToolBar::Create(CWnd* frame, UINT barId, DWORD windowStyle, UINT windowId) {
+    return CreateIn(frame, frame, barId, windowStyle, windowId);
+}
+
+BOOL WZorvaToolBar::CreateIn(CWnd* frame, CWnd* parent, UINT barId, DWORD windowStyle, UINT windowId) {
     m_frame = dynamic_cast<CFrameWnd*>(frame);
     m_dwStyle |= CBRS_FLYBY | CBRS_TOOLTIPS;
     if (UTLIsUIShell()) m_dwStyle |= CBRS_BORDER_3D;
     if (windowId == AFX_IDW_TOOLBAR) m_dwStyle |= CBRS_HIDE_INPLACE;
-    if (!m_frame || !CreateBarWindow(frame, windowStyle, windowId)) return FALSE;
+    if (!m_frame || !CreateBarWindow(parent, windowStyle, windowId)) return FALSE;
 
     SetID(barId);
     if (!dynamic_cast<WFlyoutBar*>(this)) RegisterBar(this);
@@ -78,11 +83,18 @@ BOOL WZorvaToolBar::CreateBarWindow(CWnd* parent, DWORD windowStyle, UINT window
     return TRUE;
 }
 
-WZorvaToolBar* WZorvaToolBar::CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible) {
+WZorvaToolBar* WZorvaToolBar::CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible,
+                                                UINT dockBarId) {
     if (!IsZorvaToolBarsLoaded(frame)) return nullptr;
+    if (!frame) frame = ZRVUIGetMainFrame();
     auto bar = std::make_unique<WZorvaToolBar>();
     const DWORD style = WS_CHILD | (visible ? WS_VISIBLE : 0) | (UTLIsUIShell() ? CBRS_BORDER_3D : 0);
-    if (!bar->Create(frame ? frame : ZRVUIGetMainFrame(), barId, style)) return nullptr;
+    // Under Wine a change of parent costs more than making the window, so a bar that will be docked is born
+    // in its dock bar.
+    CFrameWnd* const dockSite = frame ? frame->AsFrame() : nullptr;
+    CWnd* const dockBar =
+        dockSite && dockBarId ? dynamic_cast<CDockBar*>(dockSite->GetControlBar(dockBarId)) : nullptr;
+    if (!bar->CreateIn(frame, dockBar ? dockBar : frame, barId, style, AFX_IDW_TOOLBAR)) return nullptr;
 
     bar->EnableDocking(CBRS_ALIGN_ANY);
     bar->SetWindowText(name);

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr DWORD kFlyoutStyle = WS_POPUP | MFS_MOVEFRAME | MFS_4THICKFRAME | MFS_SYNCACTIVE;
-constexpr DWORD kToolBarStyle = WS_POPUP | WS_SYSMENU | WS_THICKFRAME | MFS_BLOCKSYSMENU | MFS_SYNCACTIVE;
+constexpr DWORD kFlyoutStyle = WS_POPUP | FWS_SNAPTOBARS | MFS_MOVEFRAME | MFS_4THICKFRAME | MFS_SYNCACTIVE;
+constexpr DWORD kToolBarStyle =
+    WS_POPUP | WS_SYSMENU | WS_THICKFRAME | FWS_SNAPTOBARS | MFS_BLOCKSYSMENU | MFS_SYNCACTIVE;
 
 // With Alt the user picks up an item, which may be meant for the flyout.
 void DismissFlyout() {

@@ -6,8 +6,11 @@
 
 namespace {
 
+// The style of a flat bar's combo, whose arrow is a mark in the corner of the cell.
+constexpr DWORD kPickerStyle = 0x100A01;
 constexpr CSize kCellSize(24, 22);
-constexpr CSize kDropDownCells(5, 8);
+// Eight rows of presets.
+constexpr int kDropDownColumns = 5;
 // Cells of the strips from the first preset one on hold presets.
 constexpr DWORD kLastCustomCell = (DWORD{kFirstPresetRow} << 16) - 1;
 
@@ -23,8 +26,8 @@ END_MESSAGE_MAP()
 void WZTBPresetIconPicker::Initialise() {
     SetStyle(kPickerStyle);
     UpdateIcons();
-    SetCellSize(kCellSize.cx, kCellSize.cy);
-    SetDropDownSize(kDropDownCells.cx, kDropDownCells.cy);
+    SetCellSize(kCellSize);
+    SetColumns(kDropDownColumns);
 }
 
 BOOL WZTBPresetIconPicker::AddCustomIcons(int firstStrip, int lastStrip, int firstIndex, int lastIndex,
@@ -40,7 +43,8 @@ BOOL WZTBPresetIconPicker::AddCustomIcons(int firstStrip, int lastStrip, int fir
 }
 
 BOOL WZTBPresetIconPicker::UpdateIcons() {
-    RemoveAllCells();
+    m_cells.clear();
+    SetNumberOfCells(0);
     if (m_firstCustomStrip >= 0) {
         for (int strip = m_firstCustomStrip; strip <= m_lastCustomStrip && strip < kFirstPresetRow; ++strip) {
             for (int index = m_firstCustomIndex; index <= m_lastCustomIndex; ++index)
@@ -54,11 +58,14 @@ BOOL WZTBPresetIconPicker::UpdateIcons() {
 }
 
 void WZTBPresetIconPicker::InsertIcon(int position, const TBPIP_ICON_DATA& icon) {
-    InsertCell(position, CellOf(icon.stripId, icon.index));
+    const int count = static_cast<int>(m_cells.size());
+    if (position < 0 || position > count) position = count;
+    m_cells.insert(m_cells.begin() + position, CellOf(icon.stripId, icon.index));
+    SetNumberOfCells(count + 1);
 }
 
 TBPIP_ICON_DATA WZTBPresetIconPicker::GetIcon(int cell) {
-    const DWORD data = GetCellData(cell);
+    const DWORD data = cell >= 0 && cell < static_cast<int>(m_cells.size()) ? m_cells[cell] : 0;
     const bool custom = data <= kLastCustomCell;
     m_lastIcon = {static_cast<int>(HIWORD(data)), static_cast<int>(LOWORD(data)),
                   custom ? m_firstCustomBitmap : nullptr, custom ? m_secondCustomBitmap : nullptr};
@@ -66,7 +73,7 @@ TBPIP_ICON_DATA WZTBPresetIconPicker::GetIcon(int cell) {
 }
 
 BOOL WZTBPresetIconPicker::SetDefaultIcon(int stripId, int index, HBITMAP first, HBITMAP second) {
-    for (int cell = 0; cell < GetCellCount(); ++cell) {
+    for (int cell = 0; cell < GetNumberOfCells(); ++cell) {
         const TBPIP_ICON_DATA icon = GetIcon(cell);
         if (icon.stripId == stripId && icon.index == index && icon.firstBitmap == first &&
             icon.secondBitmap == second) {
@@ -77,19 +84,20 @@ BOOL WZTBPresetIconPicker::SetDefaultIcon(int stripId, int index, HBITMAP first,
     return FALSE;
 }
 
-void WZTBPresetIconPicker::PaintCell(CDC* dc, int cell, CRect rect, DWORD /*place*/) {
-    const ScopedDCState saved(*dc);
-    dc->FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
+void WZTBPresetIconPicker::PaintCell(CDC& dc, int cell, const CRect& rect) {
+    const ScopedDCState saved(dc);
+    dc.FillSolidRect(rect, GetSysColor(COLOR_BTNFACE));
     WTBBitmapManager* bitmaps = WZorvaToolBar::GetBitmapManager(nullptr);
     if (!bitmaps) return;
     const TBPIP_ICON_DATA icon = GetIcon(cell);
-    bitmaps->DrawButton(*dc, rect, static_cast<UINT>(icon.stripId), static_cast<UINT>(icon.index),
+    bitmaps->DrawButton(dc, rect, static_cast<UINT>(icon.stripId), static_cast<UINT>(icon.index),
                         kButtonCentered, kLayoutImageOnly | kLayoutSmall, icon.firstBitmap, TRUE);
 }
 
-void WZTBPresetIconPicker::OnCCBNSelEndOk(DWORD cell) {
-    const TBPIP_ICON_DATA icon = GetIcon(static_cast<int>(cell));
+int WZTBPresetIconPicker::OnCCBNSelEndOk() {
+    const TBPIP_ICON_DATA icon = GetIcon(GetCurSel());
     OnTBPIPIconPicked(icon.stripId, icon.index, icon.firstBitmap, icon.secondBitmap);
+    return 0;
 }
 
 void WZTBPresetIconPicker::OnTBPIPIconPicked(int stripId, int index, HBITMAP first, HBITMAP second) {

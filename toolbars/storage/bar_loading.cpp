@@ -66,7 +66,8 @@ BOOL WZorvaToolBar::CreateToolBar(CFrameWnd* frame, WBarData& record) {
     if (!definition && (record.m_style & kBarSystemDefined)) {
         throw CArchiveException(CArchiveException::badClass, "Bad Toolbar Specification");
     }
-    WZorvaToolBar* bar = CreateDockableBar(frame, record.m_id, record.m_name, false);
+    WZorvaToolBar* bar =
+        CreateDockableBar(frame, record.m_id, record.m_name, false, record.m_place.dockBarId);
     if (!bar) return FALSE;
     bar->TakeState(record);
 

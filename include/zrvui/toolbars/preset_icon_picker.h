@@ -3,7 +3,9 @@
 // a pick reaches the parent window as WM_NOTIFY with kTBPIPIconPicked and a TBPIP_NOTIFY record.
 #pragma once
 
-#include "controls/cell_combo.h"
+#include <vector>
+
+#include "controls/cell_combo_box.h"
 #include "zrvui/api.h"
 
 // An icon: a row of the button strips and a place in it, and the bitmaps that hold a custom icon.
@@ -27,7 +29,6 @@ struct TBPIP_NOTIFY {
 class ZRVUI_API WZTBPresetIconPicker : public WCellComboBox {
 public:
     static constexpr int kPresetStrips = 4;
-    static constexpr DWORD kPickerStyle = kCCBDropArrow | kCCBScrollBar | kCCBHotTrack | kCCBFlat;
 
     WZTBPresetIconPicker() = default;
     ~WZTBPresetIconPicker() override = default;
@@ -43,19 +44,21 @@ public:
     // The icon of a cell. It is also kept as the last one read.
     TBPIP_ICON_DATA GetIcon(int cell);
 
+    void PaintCell(CDC& dc, int cell, const CRect& rect) override;
+    int OnCCBNSelEndOk() override;
+
 protected:
     BOOL UpdateIcons();
     // Stores only the strip and the index in the cell.
     void InsertIcon(int position, const TBPIP_ICON_DATA& icon);
 
-    void PaintCell(CDC* dc, int cell, CRect rect, DWORD place) override;
-    void OnCCBNSelEndOk(DWORD cell) override;
     // Tells the parent window. A host may override it to take the pick itself.
     virtual void OnTBPIPIconPicked(int stripId, int index, HBITMAP first, HBITMAP second);
 
     DECLARE_MESSAGE_MAP();
 
 private:
+    std::vector<DWORD> m_cells;  // strip ID in the high word, index in the low word
     TBPIP_ICON_DATA m_lastIcon{-1, -1, nullptr, nullptr};
     int m_firstCustomStrip = -1;
     int m_lastCustomStrip = -1;

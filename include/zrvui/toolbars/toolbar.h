@@ -612,6 +612,8 @@ protected:
 
     // Creates the window alone, for bars that are in no frame's list.
     BOOL CreateBarWindow(CWnd* parent, DWORD windowStyle, UINT windowId);
+    // Create, with the window in `parent`, which is the frame or one of its dock bars.
+    BOOL CreateIn(CWnd* frame, CWnd* parent, UINT barId, DWORD windowStyle, UINT windowId);
     bool HasStyle(UINT bits) const { return (m_style & bits) != 0; }
     bool IsOpenFlyout() const;
     bool ContainsFocus() const;
@@ -758,7 +760,9 @@ private:
     static void RecalcFrameLayout(CWnd* frame);
     static BarInstanceData* FindInstanceData(CWnd* frame);
     static WZorvaToolBarManager* ManagerOrDefault(CWnd* frame);
-    static WZorvaToolBar* CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible);
+    // `dockBarId` names the dock bar where the bar will be docked first, if it is known yet.
+    static WZorvaToolBar* CreateDockableBar(CWnd* frame, UINT barId, const char* name, bool visible,
+                                            UINT dockBarId = 0);
     static WZorvaToolBar* CreateUserBar(CWnd* frame, UINT barId, const char* name, CSize cell, bool visible);
     static CSize GetFirstBarCell(CWnd* frame, CSize fallback);
 

@@ -15,9 +15,11 @@ BOOL LayoutDialog::CreateDockingObj(CWnd* parent, const CPoint* point) {
     return !failCreation && WZorvaDockDialog::CreateDockingObj(parent, point);
 }
 
-LayoutPage::LayoutPage() : WZorvaDockPPage(IDD_LAYOUT_PAGE, 0) {
+LayoutPage::LayoutPage(UINT templateId) : WZorvaDockPPage(templateId ? templateId : IDD_LAYOUT_PAGE, 0) {
     SetTabTextString("Page");
 }
+
+LayoutPageD::LayoutPageD() : LayoutPage(IDD_LAYOUT_LARGE_PAGE) {}
 
 DockerTest::DockerTest() : m_frame(new WZorvaSDIFrameWnd) {
     if (!m_frame->Create(nullptr, "Host", WS_OVERLAPPEDWINDOW, CRect(40, 10, 940, 730))) {

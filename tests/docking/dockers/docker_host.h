@@ -21,14 +21,16 @@ class LayoutDialog : public WZorvaDockDialog, CountedDocker {
 public:
     BOOL CanDockHere(DockBarPos position) override { return position != refusedSide; }
     BOOL CreateDockingObj(CWnd* parent, const CPoint* point) override;
+    BOOL IsResizable() override { return resizable; }
 
     DockBarPos refusedSide = kDockBarHiddenTop;
+    bool resizable = true;
     static inline bool failCreation = false;
 };
 
 class LayoutPage : public WZorvaDockPPage, CountedDocker {
 protected:
-    LayoutPage();
+    explicit LayoutPage(UINT templateId = 0);
 };
 
 // A layout can hold only one page of a class.
@@ -44,8 +46,12 @@ class LayoutPageC : public LayoutPage {
     DECLARE_DYNCREATE(LayoutPageC);
 };
 
+// Larger than the others.
 class LayoutPageD : public LayoutPage {
     DECLARE_DYNCREATE(LayoutPageD);
+
+public:
+    LayoutPageD();
 };
 
 class DockerTest : public LibraryTest {

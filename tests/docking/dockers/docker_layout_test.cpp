@@ -108,6 +108,18 @@ TEST_F(DockerLayout, PagesGroupAndFindTheirGroupAgainAfterHiding) {
     EXPECT_EQ(Lines(kDockBarHiddenRight), "");
 }
 
+TEST_F(DockerLayout, AHiddenPageFindsItsGroupAfterALoad) {
+    Add<LayoutPageA>(1, kDockBarRight);
+    Add<LayoutPageB>(2, kDockBarRight);
+    Add<LayoutPageC>(3, kDockBarLeft);
+    m_docking.ShowDockingWindow(2, FALSE);
+    Reload();
+    Reload();
+    m_docking.ShowDockingWindow(2, TRUE);
+    EXPECT_EQ(Lines(kDockBarRight), "(1 2)");
+    EXPECT_EQ(Lines(kDockBarLeft), "(3)");
+}
+
 TEST_F(DockerLayout, APageThatWasNeverShownCanBeMovedAndDestroyed) {
     Add<LayoutPageA>(1, kDockBarRight);
     Add<LayoutPageB>(2, kDockBarRight);

@@ -114,6 +114,27 @@ TEST(Archive, AFailedWriteCanBeSeenAfterwards) {
     EXPECT_TRUE(other.HasFailed());
 }
 
+TEST(Archive, AClassIsItsSchemaAndItsName) {
+    CMemFile file;
+    CArchive archive(&file, CArchive::store);
+    archive.WriteClass(*RUNTIME_CLASS(CMemFile));
+    archive.Close();
+    const Bytes bytes(file.GetBytes().begin(), file.GetBytes().end());
+    EXPECT_EQ(bytes, (Bytes{0xFF, 0xFF, 8, 0, 'C', 'M', 'e', 'm', 'F', 'i', 'l', 'e'}));
+
+    Loader known(bytes);
+    EXPECT_EQ(known.archive.ReadClass(), RUNTIME_CLASS(CMemFile));
+    // A name that this run does not know is read past.
+    Loader unknown({1, 0, 3, 0, 'Z', 'z', 'z', 7, 0, 0, 0});
+    EXPECT_EQ(unknown.archive.ReadClass(), nullptr);
+    EXPECT_EQ(unknown.archive.ReadValue<int>(), 7);
+    EXPECT_THAT(
+        [] {
+            Loader({1, 0, 9, 0, 'C'}).archive.ReadClass();
+        },
+        ThrowsCause(CArchiveException::endOfFile));
+}
+
 TEST(Archive, RefusesMisuse) {
     CMemFile file;
     CArchive archive(&file, CArchive::store);

@@ -1,6 +1,5 @@
 #include "zrvui/toolbars/preset_icon_picker.h"
 
-#include "controls/grid_picker.h"
 #include "support/canvas.h"
 #include "support/toolbar_fixture.h"
 
@@ -20,11 +19,6 @@ struct Pick {
     int index;
     HBITMAP first;
     HBITMAP second;
-};
-
-class TestPicker : public WZTBPresetIconPicker {
-public:
-    using WZTBPresetIconPicker::PaintCell;
 };
 
 class PresetIconPicker : public ToolBarTest {
@@ -49,25 +43,29 @@ protected:
     // Strip and index of every cell.
     std::vector<std::pair<int, int>> Cells() {
         std::vector<std::pair<int, int>> cells;
-        for (int cell = 0; cell < m_picker.GetCellCount(); ++cell) {
+        for (int cell = 0; cell < m_picker.GetNumberOfCells(); ++cell) {
             const TBPIP_ICON_DATA icon = m_picker.GetIcon(cell);
             cells.emplace_back(icon.stripId, icon.index);
         }
         return cells;
     }
 
+    // The grid that has dropped down.
+    WGridPickerCtrl& Grid() const {
+        const HWND popup = m_picker.GetDroppedWindow();
+        auto* grid = dynamic_cast<WGridPickerCtrl*>(CWnd::FromHandlePermanent(GetWindow(popup, GW_CHILD)));
+        if (!grid) throw std::runtime_error("no grid");
+        return *grid;
+    }
+
     // The middle of a cell of the drop-down, on the screen.
     CPoint CellPoint(int cell) const {
         CPoint point;
-        OnUiThread([&] {
-            auto* grid = dynamic_cast<WGridPickerCtrl*>(m_picker.GetDropDownWindow());
-            ASSERT_NE(grid, nullptr);
-            point = ScreenPoint(grid->m_hWnd, grid->GetCellRect(cell).CenterPoint());
-        });
+        OnUiThread([&] { point = ScreenPoint(Grid().m_hWnd, Grid().GetCellRect(cell).CenterPoint()); });
         return point;
     }
 
-    TestPicker m_picker;
+    WZTBPresetIconPicker m_picker;
     std::vector<Pick> m_picks;
     HBITMAP m_first = reinterpret_cast<HBITMAP>(0x1234);
     HBITMAP m_second = reinterpret_cast<HBITMAP>(0x5678);
@@ -79,8 +77,6 @@ TEST_F(PresetIconPicker, HoldsThePresetsAfterTheCustomIcons) {
         for (int index = 0; index < 10; ++index) presets.emplace_back(strip, index);
     }
     EXPECT_EQ(Cells(), presets);
-    EXPECT_EQ(m_picker.GetCellSize(), CSize(24, 22));
-    EXPECT_EQ(m_picker.GetDropDownSize(), CSize(5, 8));
 
     EXPECT_TRUE(m_picker.AddCustomIcons(5, 6, 0, 2, m_first, m_second));
     const std::vector<std::pair<int, int>> all = Cells();
@@ -108,45 +104,54 @@ TEST_F(PresetIconPicker, SelectsADefaultIconOnlyWhenAllFourPartsMatch) {
 TEST_F(PresetIconPicker, PaintsEachCellWithTheBarsImages) {
     const ScopedButtonColors colors;
     Canvas canvas(CSize(24, 22));
-    m_picker.PaintCell(&canvas.DC(), 1, CRect(0, 0, 24, 22), kCCBPaintList);
+    m_picker.PaintCell(canvas.DC(), 1, CRect(0, 0, 24, 22));
     const std::string second = canvas.Picture();
     const CRect blue = canvas.BoundsOf(kPresetBlue);
     EXPECT_FALSE(blue.IsRectEmpty());
     EXPECT_TRUE((CRect(4, 3, 20, 19) & blue) == blue) << "a small image in the middle of the cell";
     EXPECT_EQ(canvas.At(0, 0), GetSysColor(COLOR_BTNFACE));
 
-    m_picker.PaintCell(&canvas.DC(), 0, CRect(0, 0, 24, 22), kCCBPaintList);
+    m_picker.PaintCell(canvas.DC(), 0, CRect(0, 0, 24, 22));
     EXPECT_NE(canvas.Picture(), second) << "another preset";
 }
 
 TEST_F(PresetIconPicker, APickSendsOneNotificationAndGivingUpNone) {
-    m_picker.AddCustomIcons(5, 5, 0, 0, m_first, m_second);
     RunScript([&] {
         Click(CenterOf(m_picker.m_hWnd));
-        ASSERT_TRUE(WaitUntil([&] { return m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
+        OnUiThread([&] {
+            EXPECT_EQ(CSize(Grid().GetNoOfColumns(), Grid().GetNoOfRows()), CSize(5, 8));
+            EXPECT_EQ(CSize(Grid().GetCellWidth(), Grid().GetCellHeight()), CSize(24, 22));
+        });
         PressKey(VK_ESCAPE);
-        ASSERT_TRUE(WaitUntil([&] { return !m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
+        OnUiThread([&] { m_picker.AddCustomIcons(5, 5, 0, 0, m_first, m_second); });
 
         Click(CenterOf(m_picker.m_hWnd));
-        ASSERT_TRUE(WaitUntil([&] { return m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
+
+        Click(CenterOf(m_picker.m_hWnd));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
         Click(CenterOf(Frame().m_hWnd) + CSize(0, 100));
-        ASSERT_TRUE(WaitUntil([&] { return !m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
         OnUiThread([&] { EXPECT_THAT(m_picks, IsEmpty()); });
 
         Click(CenterOf(m_picker.m_hWnd));
-        ASSERT_TRUE(WaitUntil([&] { return m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
         Click(CellPoint(3));
-        ASSERT_TRUE(WaitUntil([&] { return !m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
         OnUiThread([&] { EXPECT_EQ(m_picker.GetCurSel(), 3); });
 
         // From the keyboard: Alt+Down drops the list, Right moves on, Enter picks.
         WithKeyHeld(VK_MENU, [] { PressKey(VK_DOWN); });
-        ASSERT_TRUE(WaitUntil([&] { return m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
         PressKey(VK_LEFT);
         PressKey(VK_LEFT);
         PressKey(VK_LEFT);
         PressKey(VK_RETURN);
-        ASSERT_TRUE(WaitUntil([&] { return !m_picker.IsDroppedDown(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
     });
     ASSERT_EQ(m_picks.size(), 2U);
     EXPECT_EQ(m_picks[0].id, kPickerId);

@@ -76,7 +76,7 @@ protected:
             int line = 0, offset = 0, width = 0;
             CPoint corner;
             WZorvaToolBar::GetToolBarPosition(bar->GetID(), flags, line, offset, corner, width, frame);
-            layout += FormatText("\nflags %x line %d offset %d at %d,%d width %d ", flags, line, offset,
+            layout += FormatText("\nflags %u line %d offset %d at %d,%d width %d ", flags, line, offset,
                                  corner.x, corner.y, width)
                           .Str();
             for (const UINT mode : {kModeA, kModeB}) layout += testing::PrintToString(CommandsOf(*bar, mode));
@@ -270,14 +270,17 @@ TEST_F(ToolBarFile, DamagedItemsCostOnlyTheirOwnBar) {
 
 TEST_F(ToolBarFile, AVersionThatCannotBeUsedIsReported) {
     RegisterCurrentVersion(IDR_BARS_CURRENT);
-    Load(BarFile(kVersion520, {}));
-    EXPECT_EQ(Names(), "Factory Factory");
-    EXPECT_EQ(MessageBoxTexts().size(), 1u);
+    // Both are versions that the table knows, and that no form of the body fits.
+    for (const int version : {kVersion520, kVersion530}) {
+        Load(BarFile(version, {StoredBar(version, 20, 0, Int32(0))}));
+        EXPECT_EQ(Names(), "Factory Factory");
+    }
+    EXPECT_EQ(MessageBoxTexts().size(), 2u);
 
     Manager().SetUseCfgResources(FALSE);
     Load(BarFile(kVersion500, {}));
     EXPECT_EQ(Names(), kDefaultNames);
-    EXPECT_EQ(MessageBoxTexts().size(), 2u);
+    EXPECT_EQ(MessageBoxTexts().size(), 3u);
 }
 
 TEST_F(ToolBarFile, ADamagedFactoryImageGivesWayToTheDefaultLayout) {

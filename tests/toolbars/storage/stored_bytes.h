@@ -5,7 +5,7 @@
 #include "zrvui/core/versions.h"
 
 // By version index.
-constexpr int kVersionNumbers[] = {5, 12, 20, 30, 100, 200, 300, 402, 500, 510, 520};
+constexpr int kVersionNumbers[] = {5, 12, 20, 30, 100, 200, 300, 402, 500, 510, 520, 530};
 
 inline Bytes Ints(std::initializer_list<std::int64_t> values) {
     Bytes bytes;

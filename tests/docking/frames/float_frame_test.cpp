@@ -1,0 +1,134 @@
+// The frames of floating dockers: their title buttons, rolling up and their borders.
+#include "tests/docking/dockers/docker_host.h"
+
+namespace {
+
+using Sounds = std::vector<std::string>;
+
+constexpr CPoint kOpenSpace(500, 250);
+
+class FloatFrame : public DockerTest {
+protected:
+    WDockingFloatFrame& FrameOf(int id) const { return *Docker(id).FindFloatFrame(); }
+
+    // A point of the title band that answers the hit code.
+    CPoint ButtonOf(int id, UINT hitCode) const {
+        const CRect window = FrameOf(id).GetWindowRect();
+        for (int y = window.top; y < window.top + 24; ++y) {
+            for (int x = window.right - 1; x > window.CenterPoint().x; --x) {
+                if (FrameOf(id).SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) ==
+                    static_cast<LRESULT>(hitCode))
+                    return {x - 2, y + 2};
+            }
+        }
+        ADD_FAILURE() << "No button " << hitCode;
+        return {};
+    }
+
+    int ClientHeight(int id) const { return FrameOf(id).GetClientRect().Height(); }
+    bool IsRolledUp(int id) const { return (Docker(id).GetCustomData() & 1) != 0; }
+};
+
+TEST_F(FloatFrame, TheRollUpButtonLeavesTheTitleAndTheFileKeepsIt) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect open = FrameOf(1).GetWindowRect();
+    ASSERT_EQ(ClientHeight(1), 300);
+
+    Click(ButtonOf(1, kHitRollupButton));
+    EXPECT_EQ(ClientHeight(1), 0);
+    EXPECT_TRUE(IsRolledUp(1));
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerRollUp"});
+
+    Reload();
+    EXPECT_EQ(ClientHeight(1), 0);
+    EXPECT_TRUE(IsRolledUp(1));
+    m_sounds.clear();
+    Click(ButtonOf(1, kHitRollupButton));
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), open);
+    EXPECT_FALSE(IsRolledUp(1));
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerRollDown"});
+}
+
+TEST_F(FloatFrame, TheThinTitleIsTenPixelsAndItsButtonsWork) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect standard = FrameOf(1).GetWindowRect();
+    const int shorter = GetSystemMetrics(SM_CYSMCAPTION) - 1 - 10;
+
+    // An open frame keeps its size, and its docker takes the room that the title leaves.
+    m_docking.SetFloatingTitleStyle(0);
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), standard);
+    EXPECT_EQ(ClientHeight(1), 300 + shorter);
+    Add(2, kDockBarFloating, {100, 100});
+    EXPECT_EQ(FrameOf(2).GetWindowRect().Height(), standard.Height() - shorter);
+
+    Click(ButtonOf(2, kHitRollupButton));
+    EXPECT_TRUE(IsRolledUp(2));
+    EXPECT_EQ(ClientHeight(2), 0);
+    m_docking.SetFloatingTitleStyle(1);
+}
+
+TEST_F(FloatFrame, AFrameRolledUpBySizingOpensAtTheDefaultHeight) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect open = FrameOf(1).GetWindowRect();
+    Drag({open.CenterPoint().x, open.bottom - 2}, {open.CenterPoint().x, open.top - 100});
+    EXPECT_EQ(ClientHeight(1), 0);
+    EXPECT_TRUE(IsRolledUp(1));
+
+    Click(ButtonOf(1, kHitRollupButton));
+    EXPECT_EQ(ClientHeight(1), 300);
+    EXPECT_FALSE(IsRolledUp(1));
+}
+
+TEST_F(FloatFrame, TheCloseButtonHidesTheDockerUntilItIsShown) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect open = FrameOf(1).GetWindowRect();
+    Click(ButtonOf(1, kHitCloseButton));
+    PumpMessages();
+    EXPECT_EQ(Docker(1).GetDockPos(), kDockBarHiddenFloating);
+    EXPECT_EQ(Docker(1).FindFloatFrame(), nullptr);
+
+    m_docking.ShowDockingWindow(1, TRUE);
+    EXPECT_EQ(Docker(1).GetDockPos(), kDockBarFloating);
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), open);
+}
+
+TEST_F(FloatFrame, AButtonLeftBeforeTheReleaseDoesNothing) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CRect open = FrameOf(1).GetWindowRect();
+    const CPoint button = ButtonOf(1, kHitRollupButton);
+    RunScript([&] {
+        MouseDown(button);
+        GlideMouse(button + CSize(0, 120));
+        MouseUp();
+    });
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), open);
+    EXPECT_EQ(m_sounds, Sounds());
+}
+
+TEST_F(FloatFrame, ADoubleClickOnTheCaptionDocksTheDockerWhereItCameFrom) {
+    Add(1, kDockBarLeft);
+    Add(2, kDockBarLeft);
+    for (const int id : {1, 2}) {
+        EXPECT_TRUE(Bar(kDockBarFloating).PlaceDockObj(&Docker(id), {id * 300, 200}, FALSE, nullptr));
+    }
+    m_sounds.clear();
+    DoubleClick(CaptionOf(1));
+    EXPECT_EQ(Lines(kDockBarLeft), "1");
+    DoubleClick(CaptionOf(2));
+    EXPECT_EQ(Bar(kDockBarLeft).GetDockers().size(), 2U);
+    EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerDock", "CMNUISoundDockerStack"}));
+    EXPECT_EQ(Lines(kDockBarFloating), "");
+}
+
+TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
+    Add(1, kDockBarLeft);
+    auto& fixed = dynamic_cast<LayoutDialog&>(Add(2, kDockBarLeft));
+    fixed.resizable = false;
+    for (const int id : {1, 2})
+        EXPECT_TRUE(Bar(kDockBarFloating).PlaceDockObj(&Docker(id), kOpenSpace, FALSE, nullptr));
+    EXPECT_TRUE(FrameOf(1).GetStyle() & WS_THICKFRAME);
+    EXPECT_FALSE(FrameOf(2).GetStyle() & WS_THICKFRAME);
+    EXPECT_EQ(FrameOf(2).GetClientRect().Size(), CSize(160, 300));
+}
+
+}  // namespace
