@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "controls/help_plug_in.h"
 #include "framework/dc.h"
 #include "framework/exception.h"
 #include "framework/module.h"
@@ -63,6 +64,10 @@ void WStdBtnPropPage::SetImageData(BITMAPINFO* colors, BYTE* target, const BYTE*
     std::memcpy(m_defaultImage->data(), defaultImage ? defaultImage : start.data(), bytes);
     m_pColorTable = std::make_unique<WColorTable>(m_pColorHeader);
     m_pEdits = std::make_unique<ImageEdits>(start, GetFaceIndex());
+}
+
+void WStdBtnPropPage::_AddPlugIns() {
+    AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp));
 }
 
 ImageEdits& WStdBtnPropPage::Edits() const {

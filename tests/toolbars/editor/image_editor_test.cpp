@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "controls/help_plug_in.h"
 #include "controls/messages.h"
 #include "support/bytes.h"
 #include "support/canvas.h"
@@ -170,7 +171,13 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
     RunScript([&] {
         OpenSheet();
         Click(PalettePoint(kRedIndex));
-        OnUiThread([] { EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex); });
+        OnUiThread([] {
+            EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex);
+            const auto* help = Page().GetPlugIn<WPlugInHelp>();
+            ASSERT_NE(help, nullptr);
+            EXPECT_EQ(help->GetHelpContext(), DWORD_PTR{IDD_ZRVUI_BUTTON_EDITOR})
+                << "F1 brings the page's help";
+        });
         MouseDown(CellPoint(0, 0));
         for (int x = 1; x < 10; ++x) MoveMouse(CellPoint(x, 0));
         MouseUp();
