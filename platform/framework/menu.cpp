@@ -63,9 +63,15 @@ void CMenu::DestroyMenu() {
 }
 
 int CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, const RECT* exclude) {
-    std::vector<CMenu*>& tracking = CurrentThreadState().trackingMenus;
-    tracking.push_back(this);
-    const ScopeExit untrack([&] { tracking.pop_back(); });
+    // A temporary object stands for a menu that another owns, and has no entries of its own to draw.
+    ThreadState& state = CurrentThreadState();
+    const auto temporary = state.temporaryMenus.find(m_hMenu);
+    const bool borrowed = temporary != state.temporaryMenus.end() && temporary->second.get() == this;
+    std::vector<CMenu*>& tracking = state.trackingMenus;
+    if (!borrowed) tracking.push_back(this);
+    const ScopeExit untrack([&] {
+        if (!borrowed) tracking.pop_back();
+    });
     if (!exclude) return ::TrackPopupMenu(m_hMenu, flags, x, y, 0, *owner, nullptr);
     TPMPARAMS keepClear{.cbSize = sizeof(TPMPARAMS), .rcExclude = *exclude};
     return ::TrackPopupMenuEx(m_hMenu, flags, x, y, *owner, &keepClear);

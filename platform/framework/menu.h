@@ -3,7 +3,8 @@
 // and GetSubMenu answer only borrow theirs, and last until the thread is next idle.
 //
 // While an object tracks its menu, the owner window hands it the sizes and drawing of the owner-drawn
-// entries, those of its submenus included, unless the window answers them itself.
+// entries, those of its submenus included, unless the window answers them itself. The objects that
+// FromHandle answers are left out: they have no entries of their own.
 #pragma once
 
 #include "framework/object.h"
