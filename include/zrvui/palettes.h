@@ -4,4 +4,5 @@
 #include "zrvui/palettes/doc_tabs.h"
 #include "zrvui/palettes/launcher.h"
 #include "zrvui/palettes/resources.h"
+#include "zrvui/palettes/spin_items.h"
 #include "zrvui/palettes/status_items.h"
