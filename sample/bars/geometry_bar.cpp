@@ -106,6 +106,55 @@ private:
     }
 };
 
+// The width and the height side by side, in one unit.
+class SizeSpins : public WTBMultiSpinCtrlWnd {
+public:
+    SizeSpins() {
+        m_valueCount = 2;
+        SetMultiSCToolTipID(IDS_SIZE_TIPS);
+        SetDefaultDimensions(kWidth, kHeight, kWidth, kHeight);
+    }
+
+private:
+    static constexpr int kWidth = 150;
+    static constexpr int kHeight = 22;
+
+    void InitializeSpinCtrl(UINT entry) override {
+        if (auto* spin = dynamic_cast<WUnitSpinBase*>(GetSpinCtrl(entry)))
+            spin->Initialize(1, kFarthest, 1, kUnits, kUnitCount, 1, kUnitPixels);
+    }
+
+    int OnSCNChanged(UINT entry) override {
+        auto* spin = dynamic_cast<WUnitSpinBase*>(GetSpinCtrl(entry));
+        SketchDocument* document = ActiveDocument();
+        if (!spin || !document) return 0;
+        const int length = static_cast<int>(std::lround(spin->GetValue(kUnitPixels)));
+        document->EditSelection([&](Shape& shape) {
+            // The corner nearer the top left stays where it is.
+            if (entry == 1) {
+                (shape.from.x <= shape.to.x ? shape.to.x : shape.from.x) =
+                    std::min(shape.from.x, shape.to.x) + length;
+            } else {
+                (shape.from.y <= shape.to.y ? shape.to.y : shape.from.y) =
+                    std::min(shape.from.y, shape.to.y) + length;
+            }
+        });
+        return 0;
+    }
+
+    void UpdateItem() override {
+        const SketchDocument* document = ActiveDocument();
+        const Shape* shape = document ? document->GetSelection() : nullptr;
+        if (!shape || !m_hWnd || HasFocusIn(*this)) return;
+        const CRect bounds = shape->Bounds();
+        for (const UINT entry : {1u, 2u}) {
+            auto* spin = dynamic_cast<WUnitSpinBase*>(GetSpinCtrl(entry));
+            const double length = entry == 1 ? bounds.Width() : bounds.Height();
+            if (spin && spin->GetValue(kUnitPixels) != length) spin->SetValue(length, kUnitPixels);
+        }
+    }
+};
+
 class GeometryStates : public CCmdTarget {
     DECLARE_MESSAGE_MAP();
 
@@ -118,14 +167,18 @@ class GeometryStates : public CCmdTarget {
 BEGIN_MESSAGE_MAP(GeometryStates, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_SELECTION_POSITION, OnUpdateGeometry)
     ON_UPDATE_COMMAND_UI(ID_SELECTION_WIDTH, OnUpdateGeometry)
+    ON_UPDATE_COMMAND_UI(ID_SELECTION_SIZE, OnUpdateGeometry)
 END_MESSAGE_MAP()
 
 const BarTopic kTopic([](BarCatalog& catalog) {
     catalog.AddItem({ID_SELECTION_POSITION, 0, NewToolBarItem<PositionSpins>});
     catalog.AddItem({ID_SELECTION_WIDTH, 0, NewToolBarItem<WidthSpin>});
+    catalog.AddItem({ID_SELECTION_SIZE, 0, NewToolBarItem<SizeSpins>});
     catalog.AddCommandTarget(std::make_unique<GeometryStates>());
-    catalog.AddBar(
-        {IDW_GEOMETRY_BAR, kBarVisible, {ID_SELECTION_POSITION, ID_SELECTION_WIDTH}, DockedAt(2, 520)});
+    catalog.AddBar({IDW_GEOMETRY_BAR,
+                    kBarVisible,
+                    {ID_SELECTION_POSITION, ID_SELECTION_WIDTH, ID_SELECTION_SIZE},
+                    DockedAt(2, 520)});
 });
 
 }  // namespace
