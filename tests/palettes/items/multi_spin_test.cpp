@@ -145,10 +145,17 @@ TEST_F(MultiSpin, TypingAndTabMoveThroughTheValuesAndTheArrowsSpinTheCurrentOne)
     EXPECT_TRUE(editor.OnTab(FALSE));
     EXPECT_EQ(::GetFocus(), Spin(2).m_hWnd);
 
-    // Esc puts back what was typed over.
+    // Esc puts back what was typed over, Enter takes it, and the arrow keys spin.
     TypeText("99");
     PressKey(VK_ESCAPE);
     EXPECT_DOUBLE_EQ(Spin(2).GetValue(), 20);
+    Click(CellCenter(2));
+    TypeText("31");
+    PressKey(VK_RETURN);
+    EXPECT_DOUBLE_EQ(Spin(3).GetValue(), 31);
+    Click(CellCenter(2));
+    PressKey(VK_UP);
+    EXPECT_DOUBLE_EQ(Spin(3).GetValue(), 32);
 
     // The arrows act on the value last edited.
     Click(first + CSize(0, 0));
