@@ -1,0 +1,44 @@
+#include "zrvui/customize/sheet.h"
+
+#include "controls/messages.h"
+#include "framework/app.h"
+#include "framework/window_messages.h"
+
+namespace {
+
+constexpr char kClassName[] = "WCustomizeSheet";
+
+}  // namespace
+
+IMPLEMENT_DYNAMIC(WCustomizeSheet, CPropertySheet);
+
+BEGIN_MESSAGE_MAP(WCustomizeSheet, CPropertySheet)
+    ON_WM_CREATE()
+    ON_MESSAGE(kMsgGetTrackingName, OnQueryClassName)
+END_MESSAGE_MAP()
+
+WCustomizeSheet::WCustomizeSheet(UINT captionId, CWnd* parent, UINT firstPage)
+    : WPlugInWindow<CPropertySheet>(captionId, parent, firstPage) {
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
+
+WCustomizeSheet::WCustomizeSheet(const char* caption, CWnd* parent, UINT firstPage)
+    : WPlugInWindow<CPropertySheet>(caption, parent, firstPage) {
+    m_psh.dwFlags |= PSH_NOAPPLYNOW;
+}
+
+WCustomizeSheet::~WCustomizeSheet() = default;
+
+// The bars and the states of the commands are brought up to date before the sheet shows.
+int WCustomizeSheet::OnCreate(CREATESTRUCT* create) {
+    const int result = CPropertySheet::OnCreate(create);
+    if (result != -1) {
+        if (CWinApp* app = AfxGetApp()) app->OnIdle(0);
+    }
+    return result;
+}
+
+LRESULT WCustomizeSheet::OnQueryClassName(WPARAM wParam, LPARAM) {
+    if (wParam) *reinterpret_cast<int*>(wParam) = 0;
+    return reinterpret_cast<LRESULT>(kClassName);
+}
