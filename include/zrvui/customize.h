@@ -1,7 +1,11 @@
-// The customisation dialogs: the customise sheet, its pages and the toolbar list dialog.
+// Customisation: the customise sheet and its pages, the trees of commands and menus that the pages show, and
+// the toolbar list dialog.
 #pragma once
 
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/command_tree.h"
+#include "zrvui/customize/menu_trees.h"
+#include "zrvui/customize/resources.h"
 #include "zrvui/customize/sheet.h"
 #include "zrvui/customize/toolbar_list_dialog.h"
 #include "zrvui/customize/toolbars_page.h"

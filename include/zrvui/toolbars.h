@@ -8,6 +8,7 @@
 #include "zrvui/toolbars/bar_style.h"
 #include "zrvui/toolbars/bitmap_manager.h"
 #include "zrvui/toolbars/button.h"
+#include "zrvui/toolbars/control_items.h"
 #include "zrvui/toolbars/dock_bar.h"
 #include "zrvui/toolbars/drop_down_button.h"
 #include "zrvui/toolbars/flyout_bar.h"

@@ -122,6 +122,7 @@ void WTBIStatusText::Draw(CDC* dc) {
 void WTBIStatusText::DrawLabel(CDC& dc, CString text, bool embossed) {
     if (!IsItemVisible()) return;
     const CRect rect = GetRect(DockPosition::Current);
+    const ScopedDCState state(dc);
     const ScopedClip clip(dc, rect);
     const HFONT turned = GetTurnedFont(m_dockPosition);
     SelectObject(dc, turned ? turned : GetZrvUiData()->GetDialogFont());

@@ -6,7 +6,15 @@ namespace {
 
 WDismissPlugIn* g_newest = nullptr;
 
-bool IsPress(UINT message) {
+// Pop-ups count as lying within their owner.
+bool IsWithin(HWND window, HWND popup) {
+    while (window && window != popup) window = GetParent(window);
+    return window != nullptr;
+}
+
+}  // namespace
+
+bool IsMousePress(UINT message) {
     switch (message) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -18,14 +26,6 @@ bool IsPress(UINT message) {
         default: return false;
     }
 }
-
-// Pop-ups count as lying within their owner.
-bool IsWithin(HWND window, HWND popup) {
-    while (window && window != popup) window = GetParent(window);
-    return window != nullptr;
-}
-
-}  // namespace
 
 WDismissPlugIn::WDismissPlugIn(std::function<void()> dismiss)
     : m_dismiss(std::move(dismiss)),
@@ -49,7 +49,7 @@ void WDismissPlugIn::PLGINHandlePostTrapMessage(PlugInMessage& message) {
 
 bool WDismissPlugIn::TurnsAway(const MSG& message) const {
     const bool escape = message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE;
-    const bool pressOutside = IsPress(message.message) && !IsWithin(message.hwnd, GetClientWindow());
+    const bool pressOutside = IsMousePress(message.message) && !IsWithin(message.hwnd, GetClientWindow());
     // Whoever has the capture is in the middle of a gesture, and decides itself.
     return (escape || pressOutside) && !GetCapture();
 }

@@ -7,6 +7,10 @@
 #include "controls/plug_in.h"
 #include "framework/handle.h"
 
+// Whether the message presses a mouse button, in a window's client area or on its frame: the gesture with
+// which the user turns away from a pop-up.
+bool IsMousePress(UINT message);
+
 // Of several such pop-ups, only the newest hears of presses and keys.
 class ZRVCTL_API WDismissPlugIn : public WWndPlugIn {
 public:

@@ -21,3 +21,9 @@ constexpr UINT kMsgGetTrackingName = 0x5407;
 
 // A question of the tooltip machinery. wParam: what is asked; lParam: the record to fill in.
 constexpr UINT kMsgToolTipQuery = 0x5409;
+
+// A tree's label edit restarts once the notification that ended it has returned. Posted to the tree.
+constexpr UINT kMsgRestartLabelEdit = 0x540A;
+
+// A tree's drag has ended; the tree finishes it once the control is done with the item. Posted to the tree.
+constexpr UINT kMsgEndTreeDrag = 0x540B;

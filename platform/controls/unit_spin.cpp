@@ -29,6 +29,14 @@ double WUnitSpinBase::GetValue(int unit) const {
     return UNITConvert(m_value, m_unit, Resolve(unit));
 }
 
+double WUnitSpinBase::GetMinimum(int unit) const {
+    return UNITConvert(m_minimum, m_unit, Resolve(unit));
+}
+
+double WUnitSpinBase::GetMaximum(int unit) const {
+    return UNITConvert(m_maximum, m_unit, Resolve(unit));
+}
+
 BOOL WUnitSpinBase::SetValue(double value, int unit) {
     // A conversion may put the very limit just outside the range.
     constexpr double kTolerance = 1e-6;

@@ -25,6 +25,8 @@ public:
     virtual double GetValue(int unit = kCurrentUnit) const;
     // Refuses a value outside the range. Neither this nor SetUnit notifies the owner.
     virtual BOOL SetValue(double value, int unit = kCurrentUnit);
+    double GetMinimum(int unit = kCurrentUnit) const;
+    double GetMaximum(int unit = kCurrentUnit) const;
     int GetUnit() const { return m_unit; }
     virtual void SetUnit(int unit);
 

@@ -122,10 +122,11 @@ bool CWnd::IsCommandEnabled(UINT id) {
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     if (!lParam) return FALSE;
-    const NMHDR header = ReadNotifyHeader(lParam);
     const Watch<CWnd> self(this);
-    if (Reflect(header.hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
+    if (Reflect(ReadNotifyHeader(lParam).hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
 
+    // The control may have changed the record.
+    const NMHDR header = ReadNotifyHeader(lParam);
     RoutedMessage notification{MessageKind::Notify, header.code, static_cast<UINT>(header.idFrom), wParam,
                                lParam};
     const BOOL handled = OnCmdMsg(notification);

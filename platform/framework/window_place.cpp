@@ -138,7 +138,9 @@ void AfxRepositionWindow(AFX_SIZEPARENTPARAMS* layout, HWND window, const RECT& 
     const CRect wanted(rect);
     if (MapRect(nullptr, GetParent(window), current) == wanted) return;
 
-    constexpr UINT kFlags = SWP_NOACTIVATE | SWP_NOZORDER;
+    // A moved bar paints itself anew: the bits copied from its old place can be stale under Wine, and the
+    // bar then stays blank until something else repaints it.
+    constexpr UINT kFlags = SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOCOPYBITS;
     if (layout) {
         layout->hDWP = DeferWindowPos(layout->hDWP, window, nullptr, wanted.left, wanted.top, wanted.Width(),
                                       wanted.Height(), kFlags);

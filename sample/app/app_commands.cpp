@@ -6,7 +6,6 @@
 #include "framework/dialog.h"
 #include "framework/doc_template.h"
 #include "res/resource.h"
-#include "zrvui/customize.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ std::optional<ShapeKind> ToolOfCommand(UINT id) {
 
 BEGIN_MESSAGE_MAP(SketchApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAbout)
-    ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
     ON_COMMAND_RANGE(ID_FILE_MRU_FIRST, ID_FILE_MRU_LAST, OnRecentFile)
     ON_UPDATE_COMMAND_UI(ID_FILE_MRU_FIRST, OnUpdateRecentFiles)
     ON_COMMAND_RANGE(ID_TOOL_PICK, ID_TOOL_TEXT, OnTool)
@@ -42,14 +40,6 @@ void SketchApp::WinHelp(DWORD_PTR context, UINT /*command*/) {
 
 void SketchApp::OnAbout() {
     CDialog(IDD_ABOUT).DoModal();
-}
-
-// The sheet has the library's pages that there are so far.
-void SketchApp::OnCustomize() {
-    WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_pMainWnd);
-    WUICustomizePage toolbars;
-    sheet.AddPage(&toolbars);
-    sheet.DoModal();
 }
 
 void SketchApp::OnRecentFile(UINT id) {

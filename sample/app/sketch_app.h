@@ -37,7 +37,6 @@ private:
     void OpenFirstDocuments();
 
     void OnAbout();
-    void OnCustomize();
     void OnRecentFile(UINT id);
     void OnUpdateRecentFiles(CCmdUI* ui) { m_recentFiles.UpdateMenu(*ui); }
     void OnTool(UINT id);

@@ -6,9 +6,11 @@
 #include "app/sketch_app.h"
 #include "app/window_placement.h"
 #include "bars/extras_bar.h"
+#include "bars/status_bar.h"
 #include "dockers/dockers.h"
 #include "framework/menu.h"
 #include "res/resource.h"
+#include "zrvui/customize.h"
 #include "zrvui/toolbars.h"
 
 namespace {
@@ -37,6 +39,10 @@ std::vector<ListedBar> ListedBars() {
 BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_COMMAND_RANGE(ID_VIEW_BAR_FIRST, ID_VIEW_BAR_LAST, OnShowBar)
     ON_UPDATE_COMMAND_UI(ID_VIEW_BAR_FIRST, OnUpdateBarList)
+    ON_COMMAND(ID_VIEW_STATUS_BAR, OnShowStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateShowStatusBar)
+    ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
+    ON_UPDATE_COMMAND_UI(ID_ZRVUI_CUSTOMIZE, OnUpdateCustomize)
     ON_COMMAND_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnShowDocker)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnUpdateDocker)
 END_MESSAGE_MAP()
@@ -45,6 +51,11 @@ void Workbench::Load(CFrameWnd& frame) {
     m_maximized = RestorePlacement(frame.m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::LoadZorvaToolBars(&frame);
     PlaceMacroButtons(frame);
+    m_statusBar = std::make_unique<WZorvaStatusBar>();
+    if (m_statusBar->Create(&frame)) {
+        const std::span<const UINT> items = DefaultStatusItems();
+        m_statusBar->LoadZorvaStatusBar(items.data(), static_cast<int>(items.size()), TRUE, kStatusOneLine);
+    }
     LoadZorvaMenus();
     m_docking = std::make_unique<WZorvaDockingManager>();
     if (m_docking->InitializeDockingManager(&frame) && !m_docking->LoadDockingConfiguration())
@@ -55,6 +66,7 @@ void Workbench::Load(CFrameWnd& frame) {
 void Workbench::Save() {
     SavePlacement(m_frame->m_hWnd, TheApp().GetWorkspace());
     WZorvaToolBar::SaveZorvaToolBars(m_frame);
+    if (m_statusBar->m_hWnd) m_statusBar->SaveZorvaStatusBar(m_frame);
     m_docking->SaveDockingConfiguration();
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
     // This comes last, because it gives back the IDs of dynamic commands.
@@ -64,6 +76,8 @@ void Workbench::Save() {
 void Workbench::Close() {
     if (!m_frame) return;
     Save();
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+    m_statusBar.reset();
     m_docking.reset();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
     m_frame = nullptr;
@@ -74,11 +88,29 @@ void Workbench::ShowAsLastTime(int showCommand) {
     m_frame->ShowWindow(isUsual && m_maximized ? SW_SHOWMAXIMIZED : showCommand);
 }
 
+void Workbench::OnCustomize() {
+    WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_frame);
+    WUICustomizePage toolbars(m_frame);
+    sheet.AddPage(&toolbars);
+    sheet.DoModal();
+}
+
 void Workbench::OnShowBar(UINT id) {
     const std::vector<ListedBar> bars = ListedBars();
     if (id - ID_VIEW_BAR_FIRST >= bars.size()) return;
     const UINT bar = bars[id - ID_VIEW_BAR_FIRST].id;
     WZorvaToolBar::ShowZorvaToolBar(bar, !WZorvaToolBar::IsZorvaToolBarVisible(bar));
+}
+
+// The status bar's own menu can hide it, but not bring it back.
+void Workbench::OnShowStatusBar() {
+    if (m_statusBar && m_statusBar->m_hWnd)
+        WZorvaToolBar::ShowZorvaToolBar(AFX_IDW_STATUS_BAR, !m_statusBar->IsVisible());
+}
+
+void Workbench::OnUpdateShowStatusBar(CCmdUI* ui) {
+    ui->Enable(m_statusBar && m_statusBar->m_hWnd);
+    ui->SetCheck(m_statusBar && m_statusBar->m_hWnd && m_statusBar->IsVisible());
 }
 
 // The first item is a place holder, which becomes the first bar and is followed by the others.

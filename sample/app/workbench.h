@@ -6,6 +6,7 @@
 
 #include "framework/frame_window.h"
 #include "zrvui/docking/docking_manager.h"
+#include "zrvui/toolbars/status_bar.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -24,10 +25,16 @@ private:
     void OnUpdateBarList(CCmdUI* ui);
     void OnShowDocker(UINT id);
     void OnUpdateDocker(CCmdUI* ui);
+    void OnShowStatusBar();
+    void OnUpdateShowStatusBar(CCmdUI* ui);
+    // The customise sheet, with the library's pages that there are so far.
+    void OnCustomize();
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
     // Its dockers go before the frame's window does.
     std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
+    std::unique_ptr<WZorvaStatusBar> m_statusBar;
 };

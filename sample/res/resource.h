@@ -57,6 +57,7 @@
 #define ID_VIEW_ZOOM_FIT 33103
 #define ID_VIEW_GRID 33104
 #define ID_VIEW_SNAP 33105
+#define ID_VIEW_STATUS_BAR 33106
 // One for each docker, in the order of their IDs.
 #define ID_VIEW_DOCKER_TOOLS 33110
 #define ID_VIEW_DOCKER_ZOOM 33111
@@ -77,6 +78,8 @@
 #define ID_TOOL_STAR 33204
 #define ID_TOOL_LINE 33205
 #define ID_TOOL_TEXT 33206
+#define ID_TOOLS_TIDY_UP 33250
+#define ID_TOOLS_CHECK_PAGE 33251
 
 #define ID_FILL_NONE 33300
 #define ID_FILL_BLACK 33301

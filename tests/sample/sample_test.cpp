@@ -70,6 +70,14 @@ protected:
         return place;
     }
 
+    // A message box or other dialog of the sample, or null.
+    HWND MessageBoxOfSample() const {
+        const HWND box = FindWindow("#32770", nullptr);
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        return box && process == GetProcessId(m_process) ? box : nullptr;
+    }
+
     CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
 
     // The float frame of the zoom docker, once it shows; empty when it does not.
@@ -125,6 +133,49 @@ TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
         EXPECT_TRUE(Holds(saved, MenuRecord("&Grid", ID_VIEW_GRID)));
         EXPECT_FALSE(Holds(saved, Counted("&Refresh")));
     }
+}
+
+TEST_F(Sample, LongCommandsShowOnTheStatusBarWhichStaysWhereTheUserPutIt) {
+    ASSERT_TRUE(Start());
+    const HWND bar = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    ASSERT_TRUE(IsWindowVisible(bar));
+    CRect place;
+    GetWindowRect(bar, &place);
+    EXPECT_GT(place.top, Place().CenterPoint().y);
+
+    constexpr int kProgressRegion = 10;
+    constexpr int kAnimationRegion = 14;
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_TIDY_UP, 0);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(GetDlgItem(bar, kProgressRegion)); }));
+    EXPECT_TRUE(PumpUntil([&] { return !GetDlgItem(bar, kProgressRegion); }));
+
+    // A double click on the animation takes the bar to the top.
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_CHECK_PAGE, 0);
+    HWND animation = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (animation = GetDlgItem(bar, kAnimationRegion)) != nullptr; }));
+    SendMessage(animation, WM_LBUTTONDBLCLK, 0, 0);
+    HWND report = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (report = MessageBoxOfSample()) != nullptr; }));
+    EXPECT_EQ(GetDlgItem(bar, kAnimationRegion), nullptr);
+    PostMessage(report, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(report); }));
+
+    // The tidied drawing is not kept.
+    PostMessage(m_window, WM_COMMAND, ID_APP_EXIT, 0);
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxOfSample()) != nullptr; }));
+    PostMessage(question, WM_COMMAND, IDNO, 0);
+    ASSERT_EQ(WaitForSingleObject(m_process, kPatience.count()), WAIT_OBJECT_0);
+
+    ASSERT_TRUE(Start());
+    const HWND restored = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    GetWindowRect(restored, &place);
+    EXPECT_LT(place.bottom, Place().CenterPoint().y);
+    for (const bool shown : {false, true}) {
+        PostMessage(m_window, WM_COMMAND, ID_VIEW_STATUS_BAR, 0);
+        EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(restored) != FALSE) == shown; }));
+    }
+    EXPECT_EQ(Exit(), 0U);
 }
 
 TEST_F(Sample, FindsItsDockersAsItLeftThem) {

@@ -119,7 +119,8 @@ BOOL WCmnUIURLButton::Archive(CArchive& archive, UINT version) {
 
 void WCmnUIURLButton::OnTBButtonClicked() {
     const ItemData* row = GetDefaultItemData();
-    if (m_address.IsEmpty() && row) m_address = reinterpret_cast<const char*>(row->instanceData);
+    if (m_address.IsEmpty() && row && row->instanceData)
+        m_address = reinterpret_cast<const char*>(row->instanceData);
     LaunchWebBrowser();
 }
 

@@ -178,7 +178,9 @@ int WZorvaToolBarSlider::GetMinimumLength() {
 void WZorvaToolBarSlider::SetItemLength(int length) {
     if (!IsHorizontal() || !HasEditWindow()) return WTBWindowItemOf::SetItemLength(length);
 
+    SendMessage(WM_SETREDRAW, FALSE);
     WTBWindowItemOf::SetItemLength(length - m_nSliderEditMargin - m_editWidth);
+    SendMessage(WM_SETREDRAW, TRUE);
     SizeChild(*this, CSize(m_horzRect.Width(), m_sliderSize.cy));
     MeasureSlider();
     PlaceEdit(0);

@@ -1,6 +1,7 @@
 #include "zrvui/toolbars/status_region.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "framework/module.h"
 #include "utilities/platform_info.h"
@@ -185,8 +186,11 @@ void WSBProgressRegion::UpdatePercentText() {
     const PBRANGE range = m_meter->GetRange();
     const LONGLONG length = LONGLONG{range.iHigh} - range.iLow;
     const LONGLONG done = LONGLONG{m_meter->GetPos()} - range.iLow;
-    const CString text = FormatText("%3d %%", length ? static_cast<int>(done * 100 / length) : 0);
-    if (!ReplaceText(m_percentText, &text)) return;
+    // Three places for the number, so that the text keeps its length as it grows.
+    char text[sizeof "-2147483648 %"];
+    snprintf(text, sizeof text, "%3d %%", length ? static_cast<int>(done * 100 / length) : 0);
+    const CString percent(text);
+    if (!ReplaceText(m_percentText, &percent)) return;
     // A task that reports progress seldom lets messages through.
     InvalidateRect(m_textRect, FALSE);
     UpdateWindow();

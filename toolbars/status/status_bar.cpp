@@ -71,6 +71,9 @@ BOOL WZorvaStatusBar::Create(CFrameWnd* frame) {
     m_dwStyle = CBRS_ALIGN_BOTTOM | CBRS_FLYBY;
     if (!CreateBarWindow(frame, WS_CHILD | WS_VISIBLE, AFX_IDW_STATUS_BAR)) return FALSE;
     m_pStatusBar = this;
+    // The frame places its bars from the top of the z-order inwards, and this one belongs at its very edge,
+    // outside the dock bars that were made before it.
+    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
     constexpr DWORD kGripStyle =
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SBS_SIZEBOXBOTTOMRIGHTALIGN | SBS_SIZEBOX;

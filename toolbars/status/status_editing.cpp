@@ -100,9 +100,28 @@ CRect WZorvaStatusBar::ClosestTargetFromPoint(CPoint point, int& /*flag*/) {
 }
 
 void WZorvaStatusBar::ShiftItem(BOOL towardsEnd, WZorvaToolBarItem* item) {
-    if (IndexFromItem(item) < 0) return;
-    // The end of the bar is the start of a right-aligned list.
-    WZorvaToolBar::ShiftItem(IsRightAligned(m_currentMode) ? !towardsEnd : towardsEnd, item);
+    const int index = IndexFromItem(item);
+    if (index < 0) return;
+    if (!IsRightAligned(m_currentMode)) return WZorvaToolBar::ShiftItem(towardsEnd, item);
+
+    // The rules of a command bar, with the neighbours exchanged: the list runs from the end of the bar.
+    WZorvaToolBarItem* previous = nullptr;
+    WZorvaToolBarItem* next = nullptr;
+    GetAdjacentItems(previous, next, item);
+    const auto isSpacer = [](WZorvaToolBarItem* neighbour) { return neighbour && neighbour->IsSpacer(); };
+    const auto isRealItem = [](WZorvaToolBarItem* neighbour) { return neighbour && !neighbour->IsSpacer(); };
+    if (towardsEnd && isRealItem(next)) {
+        InsertSpacer(index + 1);
+    } else if (towardsEnd && isSpacer(previous)) {
+        RemoveSpacer(index - 1);
+    } else if (!towardsEnd && isSpacer(next)) {
+        RemoveSpacer(index + 1);
+    } else if (!towardsEnd && isRealItem(previous)) {
+        InsertSpacer(index);
+    } else {
+        return;
+    }
+    UpdateToolBar();
 }
 
 void WZorvaStatusBar::RemoveItem(WZorvaToolBarItem* item, UINT /*group*/) {
@@ -111,7 +130,7 @@ void WZorvaStatusBar::RemoveItem(WZorvaToolBarItem* item, UINT /*group*/) {
 
 BOOL WZorvaStatusBar::CanSizeItem(WZorvaToolBarItem* item, CPoint point) {
     if (!item || item != m_pSelectedItem || !item->IsSizeable() || IsReadOnly()) return FALSE;
-    if (IndexFromItem(item) < 0) return FALSE;
+    if (IndexFromItem(item) < 0 || !IsHorizontal()) return FALSE;
     return IsRightAligned(m_currentMode) ? point.x <= RectOf(item).left + kResizeEdge
                                          : point.x >= RectOf(item).right - kResizeEdge;
 }

@@ -131,6 +131,12 @@ TEST_F(MacroButtons, AnAddressComesFromTheRowOrFromANewerFile) {
     Load(button, Int32(1) + Counted("away") + m_itemRecordAndEnd, kVersion500);
     button.OnTBButtonClicked();
     EXPECT_EQ(button.launched, "home;home;away;");
+
+    AddressButton bare;
+    const ItemData row{kAddress, 0, NewToolBarItem<AddressButton>};
+    bare.SetDefaultItemData(&row);
+    bare.OnTBButtonClicked();
+    EXPECT_EQ(bare.launched, ";") << "a row without a text gives no address";
 }
 
 }  // namespace

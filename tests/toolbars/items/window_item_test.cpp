@@ -133,6 +133,55 @@ TEST_F(WindowItems, LabelsStandAroundTheWindowAndCountInItsLength) {
     }
 }
 
+TEST_F(WindowItems, EnterAndEscEndTheEntryTabMovesOnAndTheIdlePassLeavesTypingAlone) {
+    StartWith({kEdit, kCombo});
+    Edit& edit = TheEdit();
+    Combo& combo = TheCombo();
+    const auto check = [](auto& item, CEdit& box) {
+        const int oks = item.oks;
+        TypeOver(box, "typed");
+        PumpMessages();
+        EXPECT_EQ(box.GetWindowText(), "typed") << "the idle pass waits while the user types";
+        PressKey(VK_RETURN);
+        EXPECT_EQ(item.value, "typed");
+        EXPECT_EQ(item.oks, oks + 1);
+        EXPECT_FALSE(item.ItemHasFocus());
+
+        TypeOver(box, "dropped");
+        PressKey(VK_ESCAPE);
+        EXPECT_EQ(box.GetWindowText(), "typed");
+        EXPECT_EQ(item.value, "typed");
+    };
+    check(edit, edit);
+    check(combo, *combo.GetComboEdit());
+
+    edit.SetFocus();
+    PressKey(VK_TAB);
+    EXPECT_TRUE(combo.ItemHasFocus());
+    EXPECT_FALSE(edit.ItemHasFocus());
+}
+
+TEST_F(WindowItems, AWidthSetWhileCustomizingComesBackAfterARestart) {
+    StartWith({kProgress, kCombo});
+    WZorvaToolBar::SetCustomizeMode(TRUE);
+    const ScopeExit endCustomizing([] { WZorvaToolBar::SetCustomizeMode(FALSE); });
+    const CRect item = Bar(kBar).ClientToScreen(RectOf(kProgress));
+    WZorvaToolBar::SelectItem(&Item(kProgress), TRUE);
+    // Within the resize edge, but inside the window's client area.
+    const CPoint edge = item.BottomRight() - CSize(3, 5);
+    RunScript([&] {
+        MouseDown(edge);
+        GlideMouse(edge + CSize(33, 0));  // The edge follows the pointer.
+        MouseUp();
+    });
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+    ASSERT_EQ(RectOf(kProgress).Width(), kWidth + 30);
+
+    Restart();
+    EXPECT_EQ(RectOf(kProgress).Width(), kWidth + 30);
+    EXPECT_EQ(InBar(dynamic_cast<CWnd&>(Item(kProgress))).Width(), kWidth + 30);
+}
+
 TEST_F(WindowItems, DraggingALabelMovesTheBar) {
     StartWith({kEdit});
     const CPoint label = Bar(kBar).ClientToScreen(RectOf(kEdit).TopLeft() + CSize(4, 8));

@@ -64,15 +64,16 @@ protected:
 
 TEST_F(StatusBarFile, IsWrittenAsItWasRead) {
     Reload();
-    StoredState state{.position = kTop, .lines = kTwoLines, .visible = FALSE, .height = 40};
-    const Bytes items = Int32(2) + StoredItem(kTestProbe, 70) + StoredItem(kSecondTestProbe);
+    // Each line is as high as the items' records, which the bar would otherwise change.
+    StoredState state{.position = kTop, .lines = kTwoLines, .visible = FALSE, .height = 44};
+    const Bytes items = Int32(2) + StoredItem(kTestProbe) + StoredItem(kSecondTestProbe);
     CString name;
     m_bar.GetName(name);
 
     Load(StatusFile(state, items));
     EXPECT_FALSE(m_bar.IsPositionedBottom());
     EXPECT_FALSE(m_bar.IsVisible());
-    EXPECT_EQ(m_bar.GetItemHeight(), 20);
+    EXPECT_EQ(m_bar.GetItemHeight(), 22);
     EXPECT_EQ(m_bar.GetItemArray(2)->GetAt(0)->GetParentBar(), &m_bar);
 
     EXPECT_TRUE(m_bar.SaveZorvaStatusBar(&Frame(), nullptr));
