@@ -222,6 +222,22 @@ TEST_F(ToolBarsPage, TheLookAndTheCaptionsReachEveryBar) {
             const bool captions = IsDlgButtonChecked(page, IDC_ZRVUI_FLOATING_TITLES) == BST_CHECKED;
             EXPECT_EQ(WZorvaToolBar::AreCaptionsOn() != FALSE, captions);
             EXPECT_EQ((Bar("Mine").GetFloatingFrame()->GetStyle() & WS_CAPTION) == WS_CAPTION, captions);
+            Manager().SetToolbarDirtyFlag(FALSE);
+            SetFocus(GetDlgItem(page, IDC_ZRVUI_BORDER_SLIDER));
+        });
+        int border = 0;
+        int step = VK_RIGHT;
+        OnUiThread([&] {
+            border = WZorvaToolBar::GetBorderSize();
+            if (border == SendDlgItemMessage(page, IDC_ZRVUI_BORDER_SLIDER, TBM_GETRANGEMAX, 0, 0))
+                step = VK_LEFT;
+        });
+        PressKey(step);
+        OnUiThread([&] {
+            EXPECT_EQ(std::abs(WZorvaToolBar::GetBorderSize() - border), 1);
+            EXPECT_EQ(SendDlgItemMessage(page, IDC_ZRVUI_BORDER_SLIDER, TBM_GETPOS, 0, 0),
+                      WZorvaToolBar::GetBorderSize());
+            EXPECT_TRUE(Manager().AreToolbarsDirty());
         });
         PressKey(VK_RETURN);
     });
