@@ -1,5 +1,6 @@
 #include "zrvui/customize/toolbar_list_dialog.h"
 
+#include "controls/help_plug_in.h"
 #include "controls/messages.h"
 #include "core/config/profile.h"
 #include "customize/bar_list.h"
@@ -70,6 +71,11 @@ WDlgToolBars::~WDlgToolBars() = default;
 
 void WDlgToolBars::SetFrame(CFrameWnd* frame) {
     m_half->SetFrame(frame);
+}
+
+void WDlgToolBars::_AddPlugIns() {
+    WPlugInWindow<CDialog>::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(IDD_ZRVUI_TOOLBAR_LIST));
 }
 
 void WDlgToolBars::DoDataExchange(CDataExchange* exchange) {
@@ -254,9 +260,12 @@ void WDlgToolBars::OnKeyDownBarList(NMHDR* header, LRESULT* result) {
     m_half->OnKeyDown(header, result);
 }
 
+// Elsewhere than on the list, What's This; from the keyboard, for the window that has the focus.
 void WDlgToolBars::OnContextMenu(CWnd* window, CPoint screenPoint) {
     if (m_half->ShowContextMenu(window, screenPoint)) return;
-    Default();
+    if (screenPoint == CPoint(-1, -1) && window) screenPoint = window->GetWindowRect().TopLeft();
+    WPlugInHelp* help = GetPlugIn<WPlugInHelp>();
+    if (!help || !help->ShowWhatsThis(this, screenPoint)) Default();
 }
 
 LRESULT WDlgToolBars::OnQueryClassName(WPARAM, LPARAM) {

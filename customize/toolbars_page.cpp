@@ -1,5 +1,6 @@
 #include "zrvui/customize/toolbars_page.h"
 
+#include "controls/help_plug_in.h"
 #include "controls/settings.h"
 #include "customize/bar_list.h"
 #include "framework/frame_window.h"
@@ -61,6 +62,11 @@ BOOL WUICustomizePage::ShowCustomizeButton(BOOL show) {
     if (CWnd* button = m_hWnd ? GetDlgItem(IDC_ZRVUI_CUSTOMIZE_BUTTON) : nullptr)
         button->ShowWindow(show ? SW_SHOW : SW_HIDE);
     return TRUE;
+}
+
+void WUICustomizePage::_AddPlugIns() {
+    WPlugInWindow<CPropertyPage>::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(IDD_ZRVUI_TOOLBARS_PAGE));
 }
 
 void WUICustomizePage::DoDataExchange(CDataExchange* exchange) {

@@ -19,7 +19,11 @@ public:
     // Idle passes while a dialog of the thread exists but does not show yet.
     int idlesBeforeDialogShows = 0;
 
+    // The help topics shown, with the kind of window they were shown in.
+    std::vector<std::pair<DWORD_PTR, UINT>> topics;
+
     BOOL OnIdle(LONG count) override;
+    void WinHelp(DWORD_PTR context, UINT command) override { topics.emplace_back(context, command); }
 
     DECLARE_MESSAGE_MAP();
     void OnCustomize() { ++customizeCommands; }

@@ -213,6 +213,20 @@ TEST_F(ToolBarListDialog, OpensCollapsedAtFirstAndRemembersTheChoice) {
     EXPECT_TRUE(Manager().AreToolbarsDirty());
 }
 
+TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
+    StartHost();
+    RunDialog([&](HWND dialog, HWND) {
+        RightClick(CenterOf(GetDlgItem(dialog, IDC_ZRVUI_EXPAND_LIST)));
+        PressKey('W');
+        OnUiThread([&] { SetFocus(GetDlgItem(dialog, IDC_ZRVUI_NEW_BAR)); });
+        PressKeys({VK_SHIFT, VK_F10});
+        PressKey('W');
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(m_host.topics, ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
+                                           std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP)));
+}
+
 TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {
     StartHost();
     WZorvaToolBar::SetSystemStyle((WZorvaToolBar::GetSystemStyle() & ~kBarButtonTextMask) | kBarImageOnly);

@@ -244,6 +244,21 @@ TEST_F(ToolBarsPage, TheLookAndTheCaptionsReachEveryBar) {
     EXPECT_TRUE(Manager().AreToolbarsDirty());
 }
 
+TEST_F(ToolBarsPage, WhatsThisAndF1ShowTheTopicOfTheControl) {
+    StartHost();
+    RunSheet([&](HWND page, HWND) {
+        // Within the group box, the slider is the control.
+        RightClick(CenterOf(GetDlgItem(page, IDC_ZRVUI_SIZE_SLIDER)));
+        PressKey('W');
+        RightClick(CenterOf(GetDlgItem(page, IDC_ZRVUI_NEW_BAR)));
+        PressKey(VK_ESCAPE);
+        PressKey(VK_F1);
+        PressKey(VK_ESCAPE);
+    });
+    EXPECT_THAT(m_host.topics, ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010418, HELP_CONTEXTPOPUP),
+                                           std::pair<DWORD_PTR, UINT>(0xDB010404, HELP_CONTEXTPOPUP)));
+}
+
 TEST_F(ToolBarsPage, TheSheetHasNoApplyButtonAndAnswersItsName) {
     StartHost();
     for (const bool fromString : {false, true}) {

@@ -17,7 +17,12 @@ public:
     ~WCustomizeSheet() override;
 
 protected:
+    void _AddPlugIns() override;
     int OnCreate(CREATESTRUCT* create);
+    void OnContextMenu(CWnd* window, CPoint screenPoint);
     LRESULT OnQueryClassName(WPARAM wParam, LPARAM);
     DECLARE_MESSAGE_MAP();
+
+private:
+    UINT m_helpId;  // Of the sheet's own controls: the caption's string ID, or 0.
 };

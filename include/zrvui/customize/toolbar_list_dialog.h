@@ -31,6 +31,7 @@ public:
     BOOL IsCustomizeChosen() const { return m_customizeChosen; }
 
 protected:
+    void _AddPlugIns() override;
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override;

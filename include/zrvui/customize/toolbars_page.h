@@ -30,6 +30,7 @@ public:
     static BOOL HasToolbarsChanged();
 
 protected:
+    void _AddPlugIns() override;
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
