@@ -152,18 +152,18 @@ void BarListHalf::Bind(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_ZRVUI_DELETE_BAR, m_deleteButton);
 }
 
+SizeSliderChoice ChooseSizeSlider(int textHeight) {
+    if (textHeight <= kMaxHeightForSmallButtons) return {0, true};
+    if (textHeight >= kMinHeightForNoChoice) return {0, false};
+    return {1, true};
+}
+
 void BarListHalf::SetUpSizeSlider() {
     CClientDC dc(&m_dialog);
     const ScopedSelect font(dc, m_dialog.GetFont());
-    const int height = dc.GetTextExtent("TEST").cy;
-    if (height <= kMaxHeightForSmallButtons) {
-        m_sizeSlider.SetRange(0, 2);
-    } else if (height >= kMinHeightForNoChoice) {
-        m_sizeSlider.SetRange(0, 2);
-        m_sizeSlider.EnableWindow(FALSE);
-    } else {
-        m_sizeSlider.SetRange(1, 2);
-    }
+    const SizeSliderChoice choice = ChooseSizeSlider(dc.GetTextExtent("TEST").cy);
+    m_sizeSlider.SetRange(choice.first, 2);
+    if (!choice.enabled) m_sizeSlider.EnableWindow(FALSE);
 }
 
 void BarListHalf::Banish(int controlId) {

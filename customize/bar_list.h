@@ -11,6 +11,7 @@
 #include "framework/controls.h"
 #include "framework/dialog.h"
 #include "framework/watch.h"
+#include "zrvui/api.h"
 
 class CFrameWnd;
 class WZorvaToolBar;
@@ -140,6 +141,16 @@ private:
     std::unique_ptr<struct _IMAGELIST, ImageListCloser> m_checkImages;
     std::vector<Watch<WZorvaToolBar>> m_barsToDelete;
 };
+
+// What the size slider offers, for the height of a text in the dialog's font: every size, only the two
+// larger ones when small buttons could not hold the text, or, for a text too tall for any, no choice.
+struct SizeSliderChoice {
+    int first;  // The first position on offer; the last is always 2.
+    bool enabled;
+
+    friend bool operator==(const SizeSliderChoice&, const SizeSliderChoice&) = default;
+};
+ZRVUI_INTERNAL SizeSliderChoice ChooseSizeSlider(int textHeight);
 
 // The place where a bar that New makes floats: the first at (100, 100), and each further one a small
 // caption's height lower and to the right, while that leaves room on the screen.

@@ -1,4 +1,5 @@
 #include "controls/messages.h"
+#include "customize/bar_list.h"
 #include "tests/customize/bar_list_fixture.h"
 
 namespace {
@@ -40,6 +41,17 @@ protected:
         return {width, height};
     }
 };
+
+TEST(ToolBarsPageSizes, ATallFontLeavesOutTheSmallButtonsAndThenAnyChoice) {
+    for (const auto& [height, choice] : {std::pair{13, SizeSliderChoice{0, true}},
+                                         {21, {0, true}},
+                                         {22, {1, true}},
+                                         {29, {1, true}},
+                                         {30, {0, false}},
+                                         {45, {0, false}}}) {
+        EXPECT_EQ(ChooseSizeSlider(height), choice) << height;
+    }
+}
 
 TEST_F(ToolBarsPage, NewMakesAFloatingBarWithTheNextFreeNameWhichSurvivesARestart) {
     StartHost();
