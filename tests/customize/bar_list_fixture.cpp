@@ -44,6 +44,12 @@ void BarListTest::StartHost() {
     m_host.m_pMainWnd = &Frame();
 }
 
+void BarListTest::ForbidCustomizing() {
+    WZorvaToolBar::InitZorvaToolBars(m_itemTable.data(), static_cast<int>(m_itemTable.size()),
+                                     m_flyoutTable.data(), static_cast<int>(m_flyoutTable.size()),
+                                     IDB_ZRVUI_LARGE_BUTTONS, IDB_ZRVUI_SMALL_BUTTONS, 0, 0, 0, TRUE);
+}
+
 void BarListTest::StartHostWithStatusBar() {
     StartHost();
     static constexpr UINT kIds[] = {120, kNextModeMarker, 121};

@@ -38,6 +38,8 @@ protected:
     ~BarListTest() override;
 
     void StartHost();
+    // Before StartHost: the host's bars cannot be customised.
+    void ForbidCustomizing();
     // With the status bar last in the list.
     void StartHostWithStatusBar();
     // Saves the bars, and starts again with a new main frame.

@@ -213,6 +213,22 @@ TEST_F(ToolBarListDialog, OpensCollapsedAtFirstAndRemembersTheChoice) {
     EXPECT_TRUE(Manager().AreToolbarsDirty());
 }
 
+TEST_F(ToolBarListDialog, WithoutCustomizingAllowedOnlyTheListAndTheOptionsAreThere) {
+    ForbidCustomizing();
+    StartHost();
+    RunDialog([&](HWND dialog, HWND list) {
+        OnUiThread([&] {
+            for (const int id : {IDC_ZRVUI_NEW_BAR, IDC_ZRVUI_DELETE_BAR, IDC_ZRVUI_CUSTOMIZE_BUTTON})
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, id))) << id;
+            EXPECT_EQ(Entries(list).size(), 2U);
+        });
+        PressKey(VK_DELETE);
+        PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(CommandsOf(Bar(kStandard)), (std::vector<UINT>{101, 102, 103}));
+    EXPECT_TRUE(MessageBoxTexts().empty());
+}
+
 TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
     StartHost();
     RunDialog([&](HWND dialog, HWND) {

@@ -190,6 +190,25 @@ TEST_F(ToolBarsPage, WithCustomizingSwitchedOffTheBarsCanOnlyBeShownAndHidden) {
     });
 }
 
+TEST_F(ToolBarsPage, WithoutCustomizingAllowedNewAndDeleteAreOutOfSight) {
+    ForbidCustomizing();
+    StartHost();
+    RunSheet([&](HWND page, HWND) {
+        OnUiThread([&] {
+            CRect pageRect;
+            GetWindowRect(page, &pageRect);
+            for (const int id : {IDC_ZRVUI_NEW_BAR, IDC_ZRVUI_DELETE_BAR}) {
+                CRect rect;
+                GetWindowRect(GetDlgItem(page, id), &rect);
+                EXPECT_FALSE(IsWindowVisible(GetDlgItem(page, id))) << id;
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(pageRect, rect)) << id;
+            }
+        });
+        PressKey(VK_ESCAPE);
+    });
+}
+
 TEST_F(ToolBarsPage, TheListMenuOffersWhatTheEntryAllows) {
     StartHost();
     ASSERT_TRUE(WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(500, 300, 0, 0), DockPosition::Floating));
