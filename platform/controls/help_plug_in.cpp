@@ -60,12 +60,18 @@ BOOL WPlugInHelp::ShowWhatsThis(CWnd* window, CPoint screenPoint) {
 }
 
 const PlugInMessageMap* WPlugInHelp::PLGINGetMsgMap() const {
-    static constexpr PlugInMapEntry kEntries[] = {{WM_HELP, PlugInPhase::Before}};
+    static constexpr PlugInMapEntry kEntries[] = {{WM_HELP, PlugInPhase::Before},
+                                                  {WM_COMMAND, PlugInPhase::Before}};
     static constexpr PlugInMessageMap kMap{kEntries};
     return &kMap;
 }
 
 BOOL WPlugInHelp::PLGINHandlePreTrapMessage(PlugInMessage& message) {
+    if (message.message == WM_COMMAND) {
+        if (message.wParam != MAKEWPARAM(IDHELP, BN_CLICKED) || !m_helpId) return FALSE;
+        if (CWinApp* app = AfxGetApp()) app->WinHelp(kWindowTopicBase + m_helpId, HELP_CONTEXT);
+        return TRUE;
+    }
     auto* request = reinterpret_cast<HELPINFO*>(message.lParam);
     if (!request || request->iContextType != HELPINFO_WINDOW) return FALSE;
     if (SendMessage(GetClientWindow(), kMsgHelpInfo, 0, message.lParam) == 0) {

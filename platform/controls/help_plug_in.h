@@ -1,5 +1,6 @@
 // The help of a dialog, a property page or a property sheet: F1 and "What's This?" on a control show the
-// topic that the window's help-ID map gives that control, as a pop-up of the application's help.
+// topic that the window's help-ID map gives that control, as a pop-up of the application's help, and the
+// window's Help button shows the window's own topic.
 //
 // A help-ID map is a resource of type kHelpIdMapType whose ID is the window's help ID: pairs of 32-bit
 // values, a control's ID and its help context, ended by a pair of zeros. Before it looks there, the plug-in
@@ -10,6 +11,8 @@
 #include "controls/plug_in.h"
 
 constexpr UINT kHelpIdMapType = 4096;
+// The window's own topic, which its Help button shows, is this plus its help ID.
+constexpr DWORD kWindowTopicBase = 0x20000;
 
 class ZRVCTL_API WPlugInHelp : public WWndPlugIn {
 public:

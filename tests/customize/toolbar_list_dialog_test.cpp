@@ -237,10 +237,13 @@ TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
         OnUiThread([&] { SetFocus(GetDlgItem(dialog, IDC_ZRVUI_NEW_BAR)); });
         PressKeys({VK_SHIFT, VK_F10});
         PressKey('W');
+        ClickControl(dialog, IDHELP);
         PressKey(VK_ESCAPE);
     });
-    EXPECT_THAT(m_host.topics, ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
-                                           std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP)));
+    EXPECT_THAT(m_host.topics,
+                ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
+                            std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP),
+                            std::pair<DWORD_PTR, UINT>(0x20000 + IDD_ZRVUI_TOOLBAR_LIST, HELP_CONTEXT)));
 }
 
 TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {
