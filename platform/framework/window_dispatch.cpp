@@ -1,4 +1,6 @@
 // The way of a message from the window procedure to a handler, a control or the default.
+#include <cstring>
+
 #include "framework/exception.h"
 #include "framework/menu.h"
 #include "framework/thread.h"
@@ -56,6 +58,13 @@ bool ServeTrackingMenu(UINT message, WPARAM wParam, LPARAM lParam) {
         return true;
     }
     return false;
+}
+
+// Some controls send records that begin with the header but are packed, and so may lie at any address.
+NMHDR ReadNotifyHeader(LPARAM lParam) {
+    NMHDR header;
+    std::memcpy(&header, reinterpret_cast<const void*>(lParam), sizeof header);
+    return header;
 }
 
 // Only listens for whether the command is enabled.
@@ -138,12 +147,13 @@ bool CWnd::IsCommandEnabled(UINT id) {
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (!header) return FALSE;
+    if (!lParam) return FALSE;
     const Watch<CWnd> self(this);
-    if (Reflect(header->hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
+    if (Reflect(ReadNotifyHeader(lParam).hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
 
-    RoutedMessage notification{MessageKind::Notify, header->code, static_cast<UINT>(header->idFrom), wParam,
+    // The control may have changed the record.
+    const NMHDR header = ReadNotifyHeader(lParam);
+    RoutedMessage notification{MessageKind::Notify, header.code, static_cast<UINT>(header.idFrom), wParam,
                                lParam};
     const BOOL handled = OnCmdMsg(notification);
     *result = notification.result;
@@ -157,7 +167,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         reflected.code = HIWORD(wParam);
     } else if (message == WM_NOTIFY) {
         reflected.kind = MessageKind::ReflectedNotify;
-        reflected.code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        reflected.code = ReadNotifyHeader(lParam).code;
     }
     if (!CallHandler(reflected)) return FALSE;
     if (result) *result = reflected.result;
