@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/frame_window.h"
+#include "palettes/sketch_palettes.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/toolbars/status_bar.h"
-#include "palettes/sketch_palettes.h"
 
 class Workbench : public CCmdTarget {
 public:
