@@ -251,8 +251,11 @@ TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {
     EXPECT_EQ(frame->GetWindowRect().left, strip.left);
     EXPECT_EQ(frame->GetClientRect().Height(),
               bar.GetGridPicker()->GetRequiredGridSize(WGridPickerCtrl::kAll, 3).cy);
-    // The docked strip keeps its room, so nothing else moves.
+    // The docked strip keeps its room, so nothing else moves, even when the frame lays out its bars.
     EXPECT_EQ(Bar(1).GetWindowRect(), toolbar);
+    Frame().RecalcLayout(TRUE);
+    EXPECT_EQ(bar.GetHolder()->GetWindowRect(), strip);
+    EXPECT_TRUE(bar.InPopupMode());
 
     const WGPFixedCell& grid = *bar.GetGridPicker();
     const int last = grid.GetNumberOfCells() - 1;
