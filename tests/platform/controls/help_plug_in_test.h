@@ -1,0 +1,7 @@
+#pragma once
+
+#define IDD_HELPED 9700
+#define IDC_HELPED_GROUP 1007
+#define IDC_HELPED_RADIO 1004
+#define IDC_UNHELPED_EDIT 1010
+#define IDC_HELPED_BUTTON 1020
