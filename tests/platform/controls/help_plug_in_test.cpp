@@ -6,6 +6,7 @@
 
 #include "controls/messages.h"
 #include "framework/dialog.h"
+#include "framework/property_sheet.h"
 #include "support/ui_test.h"
 #include "tests/platform/controls/help_plug_in_test.h"
 
@@ -120,6 +121,87 @@ TEST_F(HelpPlugIn, WhatsThisFromTheKeyboardExplainsTheFocusWindow) {
     });
     PumpMessages();
     EXPECT_EQ(m_app.helpRequests, (HelpRequests{{kButtonTopic, HELP_CONTEXTPOPUP}}));
+}
+
+constexpr DWORD kPageButtonTopic = 0xDB0103FD;
+constexpr UINT kSheetHelpId = 77;
+
+class HelpedPage : public WPlugInWindow<CPropertyPage> {
+public:
+    HelpedPage() : WPlugInWindow(IDD_HELPED_PAGE) {}
+
+protected:
+    void _AddPlugIns() override { AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp)); }
+};
+
+class HelpedSheet : public WPlugInWindow<CPropertySheet> {
+public:
+    HelpedSheet() : WPlugInWindow("Sheet") {}
+
+    int defaultMenus = 0;
+
+protected:
+    void _AddPlugIns() override { AddPlugIn(std::make_unique<WPlugInSheetHelp>(kSheetHelpId)); }
+
+    void OnContextMenu(CWnd* /*window*/, CPoint point) {
+        WPlugInSheetHelp* help = GetPlugIn<WPlugInSheetHelp>();
+        if (!help || !help->ShowSheetWhatsThis(this, point)) ++defaultMenus;
+    }
+    DECLARE_MESSAGE_MAP();
+};
+
+BEGIN_MESSAGE_MAP(HelpedSheet, CPropertySheet)
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
+using SheetHelp = UiTest;
+
+TEST_F(SheetHelp, HelpFollowsTheActivePageAndFallsBackOnTheSheetsTopic) {
+    HelpedSheet sheet;
+    HelpedPage helped;
+    CPropertyPage plain(IDD_PLAIN_PAGE);
+    sheet.AddPage(&helped);
+    sheet.AddPage(&plain);
+
+    const auto pressF1On = [&](CWnd* page, int id) {
+        HelpRequests requests;
+        OnUiThread([&] { (page ? page->GetDlgItem(id) : sheet.GetDlgItem(id))->SetFocus(); });
+        PressKey(VK_F1);
+        OnUiThread([&] { requests = std::exchange(m_app.helpRequests, {}); });
+        return requests;
+    };
+    const auto whatsThisOn = [&](CWnd& page, int id) {
+        HelpRequests requests;
+        CPoint point;
+        OnUiThread([&] { point = CenterOf(*page.GetDlgItem(id)); });
+        RightClick(point);
+        WaitForUiThread();
+        PressKey('W');
+        OnUiThread([&] { requests = std::exchange(m_app.helpRequests, {}); });
+        return requests;
+    };
+
+    RunScriptDuring([&] { sheet.DoModal(); },
+                    [&] {
+                        EXPECT_EQ(pressF1On(&helped, IDC_HELPED_BUTTON),
+                                  (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
+                        EXPECT_EQ(pressF1On(nullptr, IDOK),
+                                  (HelpRequests{{kDialogHelpBase + IDD_HELPED_PAGE, HELP_CONTEXT}}));
+                        EXPECT_EQ(whatsThisOn(helped, IDC_HELPED_BUTTON),
+                                  (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
+
+                        OnUiThread([&] { sheet.SetActivePage(1); });
+                        EXPECT_EQ(pressF1On(&plain, IDC_HELPED_BUTTON),
+                                  (HelpRequests{{kDialogHelpBase + kSheetHelpId, HELP_CONTEXT}}));
+                        EXPECT_EQ(pressF1On(nullptr, IDOK),
+                                  (HelpRequests{{kDialogHelpBase + kSheetHelpId, HELP_CONTEXT}}));
+                        CPoint point;
+                        OnUiThread([&] { point = CenterOf(*plain.GetDlgItem(IDC_HELPED_BUTTON)); });
+                        RightClick(point);
+                        PressKey(VK_ESCAPE);
+                    });
+    EXPECT_EQ(sheet.defaultMenus, 1);
+    EXPECT_EQ(m_app.helpRequests, HelpRequests{});
 }
 
 TEST(HelpIdMap, EndsAtAPairOfZerosOrAtTheLastWholePair) {
