@@ -97,7 +97,7 @@ BOOL WZorvaDockPSheet::OnInitDialog() {
 
 void WZorvaDockPSheet::_AddPlugIns() {
     WPlugInWindow::_AddPlugIns();
-    AddPlugIn(std::make_unique<WPlugInSheetHelp>(static_cast<UINT>(m_nSheetHelp)));
+    AddPlugIn(std::make_unique<WPlugInSheetHelp>(static_cast<DWORD_PTR>(m_nSheetHelp)));
 }
 
 void WZorvaDockPSheet::OnContextMenu(CWnd* /*window*/, CPoint point) {

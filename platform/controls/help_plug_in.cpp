@@ -19,8 +19,10 @@ void AskApplication(DWORD_PTR context, UINT command) {
     if (CWinApp* app = AfxGetApp()) app->WinHelp(context, command);
 }
 
-HelpIdMap LoadHelpIdMap(UINT helpId) {
-    const char* name = MAKEINTRESOURCE(helpId);
+// A context that cannot be a resource ID has no map.
+HelpIdMap LoadHelpIdMap(DWORD_PTR context) {
+    if (context == 0 || context > 0xFFFF) return {};
+    const char* name = MAKEINTRESOURCE(context);
     const char* type = MAKEINTRESOURCE(kHelpIdMapType);
     const HINSTANCE module = AfxFindResourceHandle(name, type);
     const HRSRC resource = module ? FindResource(module, name, type) : nullptr;
@@ -63,14 +65,12 @@ WPlugInHelp* FindHelpPlugIn(CWnd* window) {
 
 // One dialog
 
-WPlugInHelp::WPlugInHelp(UINT helpId) : m_helpId(helpId) {}
-
 const PlugInMessageMap* WPlugInHelp::PLGINGetMsgMap() const {
     return &kHelpMap;
 }
 
 BOOL WPlugInHelp::PrePlug() {
-    if (m_helpId != 0) m_map = LoadHelpIdMap(m_helpId);
+    m_map = LoadHelpIdMap(m_context);
     return TRUE;
 }
 
@@ -102,7 +102,7 @@ void WPlugInHelp::ShowHelpFor(HWND window) {
 }
 
 void WPlugInHelp::ShowTopic() const {
-    if (m_helpId != 0) AskApplication(kDialogHelpBase + m_helpId, HELP_CONTEXT);
+    if (m_context != 0) AskApplication(m_context, HELP_CONTEXT);
 }
 
 HWND WPlugInHelp::FindHelpedControl(HWND dialog, CPoint screenPoint) const {
@@ -163,8 +163,8 @@ BOOL WPlugInSheetHelp::PLGINHandlePreTrapMessage(PlugInMessage& message) {
     if (WPlugInHelp* pageHelp = FindHelpPlugIn(page)) {
         const auto item = static_cast<HWND>(request->hItemHandle);
         pageHelp->ShowHelpFor(IsWindow(item) && IsWithin(item, page->m_hWnd) ? item : nullptr);
-    } else if (m_sheetHelpId != 0) {
-        AskApplication(kDialogHelpBase + m_sheetHelpId, HELP_CONTEXT);
+    } else if (m_sheetContext != 0) {
+        AskApplication(m_sheetContext, HELP_CONTEXT);
     }
     return TRUE;
 }

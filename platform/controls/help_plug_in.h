@@ -2,8 +2,9 @@
 // has the focus; "What's This?" on a control's context menu shows that pop-up too. Every request goes through
 // the application's WinHelp.
 //
-// The help contexts of a dialog's controls come from its help-ID map: a resource of type kHelpIdMapType with
-// the dialog's help ID, holding pairs of 32-bit words (control ID, help context) up to a pair of zeros.
+// A dialog's help context is its help ID, usually its template ID. The help contexts of its controls come
+// from its help-ID map: a resource of type kHelpIdMapType with that ID, holding pairs of 32-bit words
+// (control ID, help context) up to a pair of zeros.
 #pragma once
 
 #include <cstdint>
@@ -15,18 +16,15 @@
 
 constexpr WORD kHelpIdMapType = 4096;
 
-// A dialog's help topic is its help ID above this base.
-constexpr DWORD kDialogHelpBase = 0x20000;
-
 using HelpIdMap = std::vector<std::pair<DWORD, DWORD>>;
 
 // The pairs before the first pair of zeros, or up to the last whole pair.
 ZRVCTL_API HelpIdMap ParseHelpIdMap(const void* data, size_t size);
 
-// Attached to a dialog or a page, with the dialog's help ID (its template ID).
+// Attached to a dialog or a page, with the dialog's help context.
 class ZRVCTL_API WPlugInHelp : public WWndPlugIn {
 public:
-    explicit WPlugInHelp(UINT helpId);
+    explicit WPlugInHelp(DWORD_PTR context) : m_context(context) {}
 
     const PlugInMessageMap* PLGINGetMsgMap() const override;
     // Loads the help-ID map through the resource chain; a dialog without one still has its topic.
@@ -43,7 +41,7 @@ public:
     void ShowHelpFor(HWND window);
     void ShowTopic() const;
 
-    UINT GetHelpId() const { return m_helpId; }
+    DWORD_PTR GetHelpContext() const { return m_context; }
     // 0 for a control that the map does not know.
     DWORD GetControlHelpId(int controlId) const;
 
@@ -51,15 +49,15 @@ private:
     // The smallest visible control of the dialog that lies under the point and that the map knows.
     HWND FindHelpedControl(HWND dialog, CPoint screenPoint) const;
 
-    UINT m_helpId;
+    DWORD_PTR m_context;
     HelpIdMap m_map;
 };
 
 // Attached to a property sheet. Help follows the active page, through the page's own WPlugInHelp; a page
-// without one shows the sheet's topic, when it was given a help ID.
+// without one shows the sheet's topic, when it was given a help context.
 class ZRVCTL_API WPlugInSheetHelp : public WWndPlugIn {
 public:
-    explicit WPlugInSheetHelp(UINT sheetHelpId = 0) : m_sheetHelpId(sheetHelpId) {}
+    explicit WPlugInSheetHelp(DWORD_PTR sheetContext = 0) : m_sheetContext(sheetContext) {}
 
     const PlugInMessageMap* PLGINGetMsgMap() const override;
     // WM_HELP for the sheet's own windows, and for pages that did not answer it themselves.
@@ -68,10 +66,10 @@ public:
     // What's This for the sheet's active page: see WPlugInHelp::ShowWhatsThis.
     BOOL ShowSheetWhatsThis(CWnd* sheet, CPoint point);
 
-    UINT GetSheetHelpId() const { return m_sheetHelpId; }
+    DWORD_PTR GetSheetHelpContext() const { return m_sheetContext; }
 
 private:
-    UINT m_sheetHelpId;
+    DWORD_PTR m_sheetContext;
 };
 
 // The help plug-in of a window object that is a plug-in client, or null.

@@ -65,7 +65,7 @@ TEST_F(DockerHelp, F1InADialogDockerShowsItsControlsPopUpOrItsTopic) {
     Add<HelpDocker>(1, kDockBarLeft);
     EXPECT_EQ(PressF1On(Control(1, IDC_HELP_KNOWN)), (HelpRequests{{kDockerButtonTopic, HELP_CONTEXTPOPUP}}));
     EXPECT_EQ(PressF1On(Control(1, IDC_HELP_UNKNOWN)),
-              (HelpRequests{{kDialogHelpBase + IDD_HELP_DOCKER, HELP_CONTEXT}}));
+              (HelpRequests{{DWORD_PTR{IDD_HELP_DOCKER}, HELP_CONTEXT}}));
 }
 
 TEST_F(DockerHelp, AGroupsHelpFollowsItsActivePage) {
@@ -76,12 +76,12 @@ TEST_F(DockerHelp, AGroupsHelpFollowsItsActivePage) {
 
     EXPECT_EQ(PressF1On(Control(2, IDC_HELP_KNOWN)), (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
     EXPECT_EQ(PressF1On(Control(2, IDC_HELP_UNKNOWN)),
-              (HelpRequests{{kDialogHelpBase + IDD_HELP_PAGE, HELP_CONTEXT}}));
-    EXPECT_EQ(PressF1On(tabs), (HelpRequests{{kDialogHelpBase + IDD_HELP_PAGE, HELP_CONTEXT}}));
+              (HelpRequests{{DWORD_PTR{IDD_HELP_PAGE}, HELP_CONTEXT}}));
+    EXPECT_EQ(PressF1On(tabs), (HelpRequests{{DWORD_PTR{IDD_HELP_PAGE}, HELP_CONTEXT}}));
 
     Group(2).SetActiveDockPage(0);
     PumpMessages();
-    EXPECT_EQ(PressF1On(tabs), (HelpRequests{{kDialogHelpBase + IDD_LAYOUT_PAGE, HELP_CONTEXT}}));
+    EXPECT_EQ(PressF1On(tabs), (HelpRequests{{DWORD_PTR{IDD_LAYOUT_PAGE}, HELP_CONTEXT}}));
 }
 
 TEST_F(DockerHelp, RightClickingAPagesControlOffersWhatsThisWhenItHasHelp) {

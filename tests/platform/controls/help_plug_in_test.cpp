@@ -84,7 +84,7 @@ protected:
 TEST_F(HelpPlugIn, F1ShowsTheControlsPopUpOrElseTheDialogsTopic) {
     EXPECT_EQ(PressF1On(IDC_HELPED_BUTTON), (HelpRequests{{kButtonTopic, HELP_CONTEXTPOPUP}}));
     EXPECT_EQ(PressF1On(IDC_HELPED_RADIO), (HelpRequests{{kRadioTopic, HELP_CONTEXTPOPUP}}));
-    EXPECT_EQ(PressF1On(IDC_UNHELPED_EDIT), (HelpRequests{{kDialogHelpBase + IDD_HELPED, HELP_CONTEXT}}));
+    EXPECT_EQ(PressF1On(IDC_UNHELPED_EDIT), (HelpRequests{{DWORD_PTR{IDD_HELPED}, HELP_CONTEXT}}));
     EXPECT_EQ(m_dialog.helpInfoItem, m_dialog.Control(IDC_UNHELPED_EDIT).m_hWnd);
 
     // The window may take the request itself.
@@ -181,25 +181,24 @@ TEST_F(SheetHelp, HelpFollowsTheActivePageAndFallsBackOnTheSheetsTopic) {
         return requests;
     };
 
-    RunScriptDuring([&] { sheet.DoModal(); },
-                    [&] {
-                        EXPECT_EQ(pressF1On(&helped, IDC_HELPED_BUTTON),
-                                  (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
-                        EXPECT_EQ(pressF1On(nullptr, IDOK),
-                                  (HelpRequests{{kDialogHelpBase + IDD_HELPED_PAGE, HELP_CONTEXT}}));
-                        EXPECT_EQ(whatsThisOn(helped, IDC_HELPED_BUTTON),
-                                  (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
+    RunScriptDuring(
+        [&] { sheet.DoModal(); },
+        [&] {
+            EXPECT_EQ(pressF1On(&helped, IDC_HELPED_BUTTON),
+                      (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
+            EXPECT_EQ(pressF1On(nullptr, IDOK), (HelpRequests{{DWORD_PTR{IDD_HELPED_PAGE}, HELP_CONTEXT}}));
+            EXPECT_EQ(whatsThisOn(helped, IDC_HELPED_BUTTON),
+                      (HelpRequests{{kPageButtonTopic, HELP_CONTEXTPOPUP}}));
 
-                        OnUiThread([&] { sheet.SetActivePage(1); });
-                        EXPECT_EQ(pressF1On(&plain, IDC_HELPED_BUTTON),
-                                  (HelpRequests{{kDialogHelpBase + kSheetHelpId, HELP_CONTEXT}}));
-                        EXPECT_EQ(pressF1On(nullptr, IDOK),
-                                  (HelpRequests{{kDialogHelpBase + kSheetHelpId, HELP_CONTEXT}}));
-                        CPoint point;
-                        OnUiThread([&] { point = CenterOf(*plain.GetDlgItem(IDC_HELPED_BUTTON)); });
-                        RightClick(point);
-                        PressKey(VK_ESCAPE);
-                    });
+            OnUiThread([&] { sheet.SetActivePage(1); });
+            EXPECT_EQ(pressF1On(&plain, IDC_HELPED_BUTTON),
+                      (HelpRequests{{DWORD_PTR{kSheetHelpId}, HELP_CONTEXT}}));
+            EXPECT_EQ(pressF1On(nullptr, IDOK), (HelpRequests{{DWORD_PTR{kSheetHelpId}, HELP_CONTEXT}}));
+            CPoint point;
+            OnUiThread([&] { point = CenterOf(*plain.GetDlgItem(IDC_HELPED_BUTTON)); });
+            RightClick(point);
+            PressKey(VK_ESCAPE);
+        });
     EXPECT_EQ(sheet.defaultMenus, 1);
     EXPECT_EQ(m_app.helpRequests, HelpRequests{});
 }
