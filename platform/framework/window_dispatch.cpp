@@ -1,5 +1,6 @@
 // The way of a message from the window procedure to a handler, a control or the default.
 #include "framework/exception.h"
+#include "framework/menu.h"
 #include "framework/thread.h"
 #include "framework/thread_state.h"
 #include "framework/window.h"
@@ -33,6 +34,28 @@ HWND SubjectOf(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
 bool Reflect(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     CWnd* window = control ? CWnd::FromHandlePermanent(control) : nullptr;
     return window && window->OnChildNotify(message, wParam, lParam, &result);
+}
+
+// Hands the sizes and drawing of an owner-drawn menu entry to the object that tracks the menu.
+bool ServeTrackingMenu(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam != 0) return false;  // They are about a control.
+    if (message == WM_MEASUREITEM) {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        CMenu* menu = item->CtlType == ODT_MENU ? CMenu::FindTrackingMenu(nullptr) : nullptr;
+        if (!menu || GetMenuState(*menu, item->itemID, MF_BYCOMMAND) == UINT_MAX) return false;
+        menu->MeasureItem(item);
+        return true;
+    }
+    if (message == WM_DRAWITEM) {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        CMenu* menu = item->CtlType == ODT_MENU
+                          ? CMenu::FindTrackingMenu(reinterpret_cast<HMENU>(item->hwndItem))
+                          : nullptr;
+        if (!menu) return false;
+        menu->DrawItem(item);
+        return true;
+    }
+    return false;
 }
 
 // Only listens for whether the command is enabled.
@@ -87,6 +110,9 @@ LRESULT CWnd::ReflectOrDefault(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND subject = SubjectOf(m_hWnd, message, wParam, lParam);
     LRESULT result = 0;
     if (subject != m_hWnd && Reflect(subject, message, wParam, lParam, result)) return result;
+    if ((message == WM_MEASUREITEM || message == WM_DRAWITEM) && ServeTrackingMenu(message, wParam, lParam)) {
+        return TRUE;
+    }
     return DefWindowProc(message, wParam, lParam);
 }
 

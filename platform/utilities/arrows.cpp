@@ -24,6 +24,14 @@ void FillArrow(HDC dc, const CRect& rect, UINT flags, int colour) {
                                       : CRect(start, middle - reach, start + 1, middle + reach + 1);
         FillRect(dc, stroke + rect.TopLeft(), GetSysColorBrush(colour));
     }
+    if (!(flags & kArrowOnBar) || lines == 0) return;
+
+    // One pixel clear of the base, as wide as the base.
+    const int at = tipFirst ? (along - lines) / 2 + lines + 1 : (along - lines) / 2 - 2;
+    const int reach = lines - 1;
+    const CRect bar = vertical ? CRect(middle - reach, at, middle + reach + 1, at + 1)
+                               : CRect(at, middle - reach, at + 1, middle + reach + 1);
+    if (at >= 0 && at < along) FillRect(dc, bar + rect.TopLeft(), GetSysColorBrush(colour));
 }
 
 void DrawButtonEdge(HDC dc, CRect rect, UINT flags) {

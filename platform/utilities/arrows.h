@@ -15,6 +15,7 @@ enum ArrowFlags : UINT {
     kArrowDown = 0x200,
     kArrowLeft = 0x400,
     kArrowUp = 0x800,
+    kArrowOnBar = 0x4000,  // A line stands across the arrow's base, as on a button that opens a palette.
 };
 
 // Draws only the arrow, centred in the rectangle.

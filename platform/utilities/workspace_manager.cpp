@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char kProfileFileName[] = "workspace.ini";
-
 struct Address {
     CString section;
     CString key;
@@ -100,7 +98,9 @@ int WWorkspaceManager::EnumProfileSections(char* buffer, DWORD size, DWORD& leng
     length = 0;
     if (size < 2) return ERROR_INSUFFICIENT_BUFFER;
     buffer[0] = buffer[1] = '\0';
-    length = GetPrivateProfileSectionNames(buffer, size, ProfileFile());
+    CString file;
+    if (const int error = MakeProfilePath(kProfileFile, file)) return error;
+    length = GetPrivateProfileSectionNames(buffer, size, file);
 
     // A whole list counts the zero of its last name, and one that was cut short does not.
     const bool whole = length == 0 || buffer[length - 1] == '\0';
@@ -115,5 +115,5 @@ int WWorkspaceManager::MakeFolder() const {
 }
 
 CString WWorkspaceManager::ProfileFile() const {
-    return m_folder + kProfileFileName;
+    return m_folder + kProfileFile;
 }

@@ -9,6 +9,10 @@
 // section and a key, or by the path "section\key"; both name the same value.
 class ZRVUTL_API WWorkspaceManager {
 public:
+    // The file of the profile values, in the workspace's folder. A host that names its UI INI file so
+    // keeps every section in one file.
+    static constexpr char kProfileFile[] = "workspace.ini";
+
     // The folder is made when it is first needed.
     explicit WWorkspaceManager(const char* folder);
     virtual ~WWorkspaceManager() = default;
@@ -24,7 +28,8 @@ public:
     virtual int SetProfileString(const char* path, const char* value);
     int SetProfileString(const char* section, const char* value, const char* key);
 
-    // Each name ends in a zero and the list in a second one, which `length` does not count.
+    // The sections of the profile file, in the place that MakeProfilePath names. Each name ends in a zero
+    // and the list in a second one, which `length` does not count.
     virtual int EnumProfileSections(char* buffer, DWORD size, DWORD& length);
 
 private:

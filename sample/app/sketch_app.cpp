@@ -43,7 +43,8 @@ BOOL SketchApp::OnCmdMsg(RoutedMessage& message) {
 
 void SketchApp::InitLibrary() {
     CString iniFile;
-    m_workspace.MakeProfilePath("sketchui.ini", iniFile);
+    // The palettes find their sections among those of the workspace's own file.
+    m_workspace.MakeProfilePath(WWorkspaceManager::kProfileFile, iniFile);
     ZRVUIInit({.uiIniFile = iniFile,
                .configFolder = m_commandLine.workspaceFolder,
                .configPrefix = m_commandLine.singleDocument ? "single" : "sketch",

@@ -44,6 +44,7 @@ BEGIN_MESSAGE_MAP(Workbench, CCmdTarget)
     ON_UPDATE_COMMAND_UI(ID_ZRVUI_CUSTOMIZE, OnUpdateCustomize)
     ON_COMMAND_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnShowDocker)
     ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_DOCKER_FIRST, ID_VIEW_DOCKER_LAST, OnUpdateDocker)
+    ON_COMMAND(ID_VIEW_PALETTES, OnPalettes)
 END_MESSAGE_MAP()
 
 void Workbench::Load(CFrameWnd& frame) {
@@ -59,7 +60,12 @@ void Workbench::Load(CFrameWnd& frame) {
     m_docking = std::make_unique<WZorvaDockingManager>();
     if (m_docking->InitializeDockingManager(&frame) && !m_docking->LoadDockingConfiguration())
         CreateFirstDockers(*m_docking);
+    m_palettes.Load(frame);
     m_frame = &frame;
+}
+
+BOOL Workbench::OnCmdMsg(RoutedMessage& message) {
+    return m_palettes.OnCmdMsg(message) || CCmdTarget::OnCmdMsg(message);
 }
 
 void Workbench::Save() {
@@ -68,6 +74,7 @@ void Workbench::Save() {
     if (m_statusBar->m_hWnd) m_statusBar->SaveZorvaStatusBar(m_frame);
     m_docking->SaveDockingConfiguration();
     TheApp().GetCustomizeMgr().SaveShortcutKeys();
+    m_palettes.Save();
     // This comes last, because it gives back the IDs of dynamic commands.
     SaveZorvaMenus();
 }
@@ -79,12 +86,14 @@ void Workbench::Close() {
     m_statusBar.reset();
     m_docking.reset();
     WZorvaToolBar::DeleteZorvaToolBars(m_frame);
+    m_palettes.Close();
     m_frame = nullptr;
 }
 
 void Workbench::ShowAsLastTime(int showCommand) {
     const bool isUsual = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
     m_frame->ShowWindow(isUsual && m_maximized ? SW_SHOWMAXIMIZED : showCommand);
+    m_palettes.Show();
 }
 
 void Workbench::OnShowBar(UINT id) {
@@ -103,6 +112,10 @@ void Workbench::OnShowStatusBar() {
 void Workbench::OnUpdateShowStatusBar(CCmdUI* ui) {
     ui->Enable(m_statusBar && m_statusBar->m_hWnd);
     ui->SetCheck(m_statusBar && m_statusBar->m_hWnd && m_statusBar->IsVisible());
+}
+
+void Workbench::OnPalettes() {
+    if (m_frame) m_palettes.EditProperties(*m_frame);
 }
 
 // The first item is a place holder, which becomes the first bar and is followed by the others.

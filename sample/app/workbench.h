@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/frame_window.h"
+#include "palettes/sketch_palettes.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/toolbars/status_bar.h"
 
@@ -16,12 +17,14 @@ public:
     // Saves it all and takes it down, while the frame still exists.
     void Close();
 
+    BOOL OnCmdMsg(RoutedMessage& message) override;
     DECLARE_MESSAGE_MAP();
 
 private:
     void Save();
 
     void OnShowBar(UINT id);
+    void OnPalettes();
     void OnUpdateBarList(CCmdUI* ui);
     void OnShowDocker(UINT id);
     void OnUpdateDocker(CCmdUI* ui);
@@ -37,4 +40,5 @@ private:
     std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
     std::unique_ptr<WZorvaStatusBar> m_statusBar;
+    SketchPalettes m_palettes;
 };

@@ -115,6 +115,29 @@ TEST_F(Sample, SavesUntouchedMenusExactlyAsTheirFactoryImage) {
     EXPECT_EQ(ReadFileBytes(WorkspaceFile("singlemenu.cfg")), FactoryImage(IDR_FACTORY_SINGLE_MENUS));
 }
 
+TEST_F(Sample, KeepsItsPalettesWhereTheUserLeftThem) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    const CString file = WorkspaceFile("workspace.ini");
+    const auto stored = [&](const char* section, const char* key) {
+        return GetPrivateProfileInt(section, key, -99, file);
+    };
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockPosition"), 3U);
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "DockPosition"), 1U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "ShowOnScreenPalette"), 1U);
+
+    // As if the user had docked the greys on the right, outside the warm colours.
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockPosition", "5", file);
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockOrder", "0", file);
+    WritePrivateProfileString("ZrvuiOSPWarm", "DockOrder", "1", file);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockPosition"), 5U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPWarm", "DockOrder"), 1U);
+}
+
 TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
     Bytes old = FactoryImage(IDR_FACTORY_MENUS_500);
     const Bytes added = MenuRecord("Closer", 32900);

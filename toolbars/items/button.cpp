@@ -2,10 +2,12 @@
 #include "zrvui/toolbars/button.h"
 
 #include "framework/module.h"
+#include "framework/watch.h"
 #include "toolbars/items/item_record.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/core/versions.h"
+#include "zrvui/toolbars/image_editor.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/toolbar.h"
 
@@ -223,9 +225,66 @@ BOOL WZorvaToolBarButton::OnTBContextMenu(CPoint screenPoint) {
         case ID_ZRVUI_BUTTON_TEXT_ONLY: SetDisplayMode(TRUE, FALSE); break;
         case ID_ZRVUI_BUTTON_IMAGE_ONLY: SetDisplayMode(FALSE, TRUE); break;
         case ID_ZRVUI_BUTTON_BAR_STYLE: SetDisplayMode(FALSE, FALSE); break;
+        case ID_ZRVUI_BUTTON_EDIT: EditProperties(); break;
         default: break;
     }
     return TRUE;
+}
+
+// The image is edited in place: a button without one gets a copy of its standard image for the edit, and
+// loses it again unless the user made it differ.
+void WZorvaToolBarButton::EditProperties() {
+    WZorvaToolBar* bar = GetParentBar();
+    WTBBitmapManager* bitmaps = bar->GetBitmapManager();
+    if (!bitmaps) return;
+    int row = 0;
+    int column = 0;
+    GetBitmapIndex(row, column);
+    ButtonImage standard{};
+    bitmaps->GetButtonDIBData(standard.data(), sizeof standard, row, column);
+    const bool madeForEdit = !m_customImage;
+    if (madeForEdit) m_customImage = standard;
+
+    WTBItemPropSheet sheet(IDS_ZRVUI_BUTTON_PROPERTIES);
+    sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
+    WStdBtnPropPage page;
+    const CString shownText = GetButtonText();
+    page.m_strText = shownText;
+    GetButtonText(page.m_strDefaultText);
+    // A bar with text below its images leaves the mode alone, so the button keeps its own.
+    if (m_textOnly || m_imageOnly || bar->IsBmpTextBtn()) {
+        page.m_bTextMode = m_textOnly;
+    } else {
+        page.m_bTextMode = bar->IsTextOnlyButton();
+    }
+    page.m_bTextBelowImage = bar->IsBmpTextBtn();
+    page.m_nFlatStyle = bar->IsFlat() ? UINT{kButtonDim} : 0;
+    // The page writes into a buffer of its own, so that nothing dangles should the button die meanwhile.
+    ButtonImage edited = *m_customImage;
+    page.SetImageData(bitmaps->GetColorTable(), edited.data(), standard.data(), sizeof standard);
+    sheet.AddPage(&page);
+
+    const Watch<WZorvaToolBarItem> watch(this);
+    const bool accepted = sheet.DoModal() == IDOK;
+    if (!watch) return;
+    if (!accepted) {
+        if (madeForEdit) m_customImage.reset();
+        return;
+    }
+    SetItemTextMode(page.m_bTextMode);
+    // The default text, or the placeholder shown for none, stays the default rather than the user's own.
+    if (page.m_strText == page.m_strDefaultText || (!m_hasText && page.m_strText == shownText)) {
+        m_hasText = FALSE;
+        m_text.Empty();
+        OnTextChanged();
+    } else {
+        SetItemText(page.m_strText);
+    }
+    *m_customImage = edited;
+    if (!page.m_bImageChanged && (page.m_bReset || madeForEdit)) m_customImage.reset();
+    bar->SetItemSizeDirty(TRUE);
+    bar->MarkChanged();
+    Invalidate(TRUE);
 }
 
 void WZorvaToolBarButton::SetDisplayMode(BOOL textOnly, BOOL imageOnly) {

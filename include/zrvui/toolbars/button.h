@@ -100,6 +100,8 @@ private:
     void SetHot(BOOL hot);
     void ClickAndRaise();
     void SetDisplayMode(BOOL textOnly, BOOL imageOnly);
+    // Opens the property sheet for the button's text and image.
+    void EditProperties();
 
     // The size that the rotated text asks for on either side of the frame.
     CSize m_rightTextSize{kSmallButtonSize};

@@ -203,6 +203,21 @@ TEST_F(SheetHelp, HelpFollowsTheActivePageAndFallsBackOnTheSheetsTopic) {
     EXPECT_EQ(m_app.helpRequests, HelpRequests{});
 }
 
+// A window that is not a dialog has no map, and F1 brings its context.
+class HelpWindow : public WPlugInWindow<CWnd> {
+protected:
+    void _AddPlugIns() override { AddPlugIn(std::make_unique<WPlugInHelp>(777)); }
+};
+
+TEST_F(HelpPlugIn, F1AsksTheApplicationForHelpOnTheWindowsContext) {
+    HelpWindow window;
+    ASSERT_TRUE(window.CreateEx(0, nullptr, "Help", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    HELPINFO info{.cbSize = sizeof info, .iContextType = HELPINFO_WINDOW, .hItemHandle = window.m_hWnd};
+    EXPECT_EQ(window.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)), TRUE);
+    EXPECT_EQ(m_app.helpRequests, (HelpRequests{{777, HELP_CONTEXT}}));
+    window.DestroyWindow();
+}
+
 TEST(HelpIdMap, EndsAtAPairOfZerosOrAtTheLastWholePair) {
     const DWORD words[] = {1007, 0xDB0103EF, 1004, 0xDB0103EC, 0, 0, 1020, 5};
     const HelpIdMap both{{1007, 0xDB0103EF}, {1004, 0xDB0103EC}};

@@ -70,4 +70,31 @@ TEST_F(Workspace, ListsItsSections) {
     EXPECT_NE(m_manager.EnumProfileSections(buffer, 7, length), 0);
 }
 
+// Keeps its profile file elsewhere.
+class MovedWorkspace : public WWorkspaceManager {
+public:
+    MovedWorkspace(const char* folder, const char* elsewhere)
+        : WWorkspaceManager(folder), m_elsewhere(elsewhere) {}
+
+    int MakeProfilePath(const char* fileName, CString& path) override {
+        path = m_elsewhere + fileName;
+        return 0;
+    }
+
+private:
+    CString m_elsewhere;
+};
+
+TEST_F(Workspace, ListsTheSectionsOfTheFileThatItsPathNames) {
+    MovedWorkspace moved(m_folder, m_temp.PathOf());
+    CString file;
+    moved.MakeProfilePath(WWorkspaceManager::kProfileFile, file);
+    WritePrivateProfileString("Written", "a", "1", file);
+
+    char buffer[32];
+    DWORD length = 0;
+    EXPECT_EQ(moved.EnumProfileSections(buffer, sizeof buffer, length), 0);
+    EXPECT_EQ(std::string(buffer, length + 1), std::string("Written\0\0", 9));
+}
+
 }  // namespace

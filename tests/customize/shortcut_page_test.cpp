@@ -1,0 +1,448 @@
+#include "zrvui/customize/shortcut_page.h"
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "customize/shortcut_tree_filter.h"
+#include "framework/collections.h"
+#include "support/bytes.h"
+#include "support/library_test.h"
+#include "support/screenshot.h"
+#include "support/temp_folder.h"
+#include "tests/customize/shortcut_page_resources.h"
+#include "tests/customize/test_command_tree.h"
+#include "zrvui/core/id_manager.h"
+#include "zrvui/core/shortcut_manager.h"
+#include "zrvui/customize/shortcut_page_ids.h"
+
+namespace {
+
+constexpr UINT kFirstDynamicId = 0x7000;
+
+// "Macros", which can create and delete its commands.
+class MacroCategory : public WCategory {
+    DECLARE_DYNCREATE(MacroCategory);
+
+public:
+    const char* GetName() override { return "Macros"; }
+    int GetCmdCount() override { return static_cast<int>(kCommands.size()); }
+    POSITION GetFirstCmd() override { return PositionFromIndex(0, kCommands.size()); }
+    const char* GetNextCmd(POSITION& position) override {
+        const std::size_t index = IndexFromPosition(position);
+        position = PositionFromIndex(index + 1, kCommands.size());
+        return kCommands[index];
+    }
+    DWORD GetStyles() override { return kCategoryCanCreate | kCategoryCanDelete; }
+
+private:
+    static constexpr std::array kCommands = {"Alpha", "Beta", "R&D"};
+};
+
+IMPLEMENT_DYNCREATE(MacroCategory, WCategory);
+
+class Owner : public CWnd {};
+
+// Puts each table after the main one into a group of its own.
+class GroupedPage : public WShortcutKeyPage {
+public:
+    using WShortcutKeyPage::WShortcutKeyPage;
+
+protected:
+    BOOL AddSeparatorToTableCombo(UINT tableId) override { return tableId == IDR_SCK_PAGE_MAIN_KEYS; }
+};
+
+struct PageSetup {
+    bool workspace = false;
+    int auxTables = 1;
+    UINT command = 0;
+    const char* commandString = nullptr;  // Makes the page with the string constructor.
+};
+
+class ShortcutPageTest : public LibraryTest {
+protected:
+    explicit ShortcutPageTest(PageSetup setup = {})
+        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(m_tree, setup)) {
+        m_manager->RegisterDynamicCmds(kFirstDynamicId, kFirstDynamicId + 99);
+        m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
+        m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, m_auxTables.data(), setup.auxTables);
+        m_owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr, 0);
+    }
+    ~ShortcutPageTest() override { m_owner.DestroyWindow(); }
+
+    // The page chooses its template when it is made.
+    static PageSetup Prepare(PageSetup setup) {
+        if (!setup.workspace) GetZrvUiData()->SetWSManager(nullptr);
+        return setup;
+    }
+
+    static std::unique_ptr<GroupedPage> MakePage(WPageCommandTree& tree, const PageSetup& setup) {
+        if (setup.commandString) return std::make_unique<GroupedPage>(tree, "", setup.commandString);
+        return std::make_unique<GroupedPage>(tree, setup.command);
+    }
+
+    static WSCKManager& Keys() { return *GetZrvUiData()->GetSckManager(); }
+
+    // Every shortcut of the table, "F7=4712 Ctrl+O=57601", in the order of the commands.
+    static std::string Table(UINT tableId = IDR_SCK_PAGE_MAIN_KEYS) {
+        std::string table;
+        SCKPOSITION position;
+        for (BOOL more = Keys().GetSckStartPostion(position); more;) {
+            WShortcutKey* key = nullptr;
+            more = Keys().GetNextSck(position, key);
+            if (key->GetTableID() != tableId) continue;
+            CString text;
+            key->GetKeySequenceText(text);
+            table += (table.empty() ? "" : " ") + text.Str() + '=' + std::to_string(key->GetCommandID());
+        }
+        return table;
+    }
+
+    INT_PTR Run(const std::function<void()>& script) {
+        CPropertySheet sheet("Customize", &m_owner);
+        sheet.AddPage(&m_page);
+        INT_PTR result = 0;
+        RunScriptDuring([&] { result = sheet.DoModal(); }, script);
+        return result;
+    }
+
+    // These run on the UI thread.
+    HWND Handle(int id) const { return ::GetDlgItem(m_page.m_hWnd, id); }
+    std::string Text(int id) const { return CWnd::FromHandle(Handle(id))->GetWindowText().Str(); }
+    bool Enabled(int id) const { return IsWindowEnabled(Handle(id)) != FALSE; }
+    bool Visible(int id) const { return IsWindowVisible(Handle(id)) != FALSE; }
+    bool Checked(int id) const { return IsDlgButtonChecked(m_page.m_hWnd, id) == BST_CHECKED; }
+    std::string KeyLines() const {
+        std::string lines;
+        const HWND list = Handle(IDC_SCK_KEY_LIST);
+        for (LRESULT line = 0; line < SendMessage(list, LB_GETCOUNT, 0, 0); ++line) {
+            char text[64] = {};
+            SendMessage(list, LB_GETTEXT, line, reinterpret_cast<LPARAM>(text));
+            lines += (lines.empty() ? "" : " ") + std::string(text);
+        }
+        return lines;
+    }
+    void Select(const char* text) { TreeView_SelectItem(m_tree.m_hWnd, m_tree.FindText(text)); }
+
+    // These run in the script.
+    void ClickControl(int id) {
+        HWND control = nullptr;
+        OnUiThread([&] { control = Handle(id); });
+        Click(CenterOf(control));
+    }
+    void FocusControl(int id) {
+        OnUiThread([&] { ::SetFocus(Handle(id)); });
+    }
+    // Presses the button and answers its file dialog with the path.
+    void ChooseFileWith(int button, const CString& path) {
+        HWND sheet = nullptr;
+        OnUiThread([&] { sheet = m_page.GetParent()->m_hWnd; });
+        ClickControl(button);
+        EXPECT_TRUE(WaitUntil([&] {
+            const HWND focus = GetFocus();
+            return GetAncestor(focus, GA_ROOT) != sheet &&
+                   (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
+        }));
+        OnUiThread([&] { SetWindowText(GetFocus(), path); });
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(sheet) != FALSE; }));
+    }
+    void CloseSheet(int command) {
+        OnUiThread([&] { m_page.GetParent()->PostMessage(WM_COMMAND, command); });
+    }
+
+    std::array<TSCKTableData, 1> m_auxTables{{{IDR_SCK_PAGE_AUX_KEYS, 0}}};
+    Owner m_owner;
+    TestCommandTree m_tree{IDR_SCK_PAGE_MASTER, &FilterShortcutTreeEntry};
+    PageSetup m_setup;
+    std::unique_ptr<GroupedPage> m_madePage;
+    GroupedPage& m_page = *m_madePage;
+};
+
+constexpr const char* kDefaultKeys = "Ctrl+K,Ctrl+C=4712 Ctrl+K,Ctrl+U=4713 Ctrl+O=57601";
+
+class ShortcutPageCancel : public ShortcutPageTest, public testing::WithParamInterface<bool> {
+protected:
+    ShortcutPageCancel() : ShortcutPageTest({.workspace = GetParam()}) {}
+};
+
+TEST_P(ShortcutPageCancel, APrefixIsRefusedAConflictReplacedAndCancelRestoresWithoutAWorkspace) {
+    ASSERT_EQ(Table(), kDefaultKeys);
+    const auto script = [&] {
+        OnUiThread([&] {
+            Select("Open");
+            EXPECT_FALSE(Enabled(IDC_SCK_RESET));
+        });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_CONTROL, 'K'});
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Ctrl+K");
+            EXPECT_EQ(Text(IDC_SCK_CONFLICT_TEXT), "Conflicts with multiple shortcuts.");
+            EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
+        });
+        // A longer sequence runs into the shortcut that it begins with.
+        PressKeys({VK_CONTROL, 'C'});
+        PressKeys({VK_CONTROL, 'X'});
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Ctrl+K,Ctrl+C,Ctrl+X");
+            EXPECT_EQ(Text(IDC_SCK_CONFLICT_TEXT), "Edit : Comment");
+            EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
+            EXPECT_FALSE(Enabled(IDC_SCK_GO_TO_LOSER));
+        });
+        ClickControl(IDC_SCK_REPLACE);
+        OnUiThread([&] {
+            EXPECT_TRUE(Enabled(IDC_SCK_ASSIGN));
+            EXPECT_TRUE(Enabled(IDC_SCK_GO_TO_LOSER));
+        });
+        ClickControl(IDC_SCK_GO_TO_LOSER);
+        ClickControl(IDC_SCK_ASSIGN);
+        OnUiThread([&] {
+            EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601 Ctrl+K,Ctrl+C,Ctrl+X=57601");
+            EXPECT_EQ(m_tree.Selection(), "Edit: Comment");
+            EXPECT_EQ(KeyLines(), "");
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "");
+            EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
+            Select("Open");
+            EXPECT_EQ(KeyLines(), "Ctrl+O Ctrl+K,Ctrl+C,Ctrl+X");
+        });
+        // In the key edit, Escape would be a stroke.
+        FocusControl(IDC_SCK_COMMAND_TREE);
+        PressKey(VK_ESCAPE);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(Table(),
+              GetParam() ? "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601 Ctrl+K,Ctrl+C,Ctrl+X=57601" : kDefaultKeys);
+    EXPECT_FALSE(Keys().IsInCustomizeMode());
+}
+
+INSTANTIATE_TEST_SUITE_P(Workspace, ShortcutPageCancel, testing::Bool());
+
+TEST_F(ShortcutPageTest, CapturedKeysFireNoMnemonicAndTabAloneMovesOn) {
+    const auto script = [&] {
+        FocusControl(IDC_SCK_KEY_EDIT);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_REPLACE), "Replace the current assignment");
+            EXPECT_EQ(Text(IDC_SCK_LOAD), "Load...");
+        });
+        PressKey(VK_TAB);
+        OnUiThread([&] {
+            EXPECT_NE(GetFocus(), Handle(IDC_SCK_KEY_EDIT));
+            EXPECT_EQ(Text(IDC_SCK_REPLACE), "&Replace the current assignment");
+            EXPECT_EQ(Text(IDC_SCK_LOAD), "&Load...");
+        });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_MENU, 'R'});
+        TypeText("ab");
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Alt+R,A,B");
+            EXPECT_FALSE(Checked(IDC_SCK_REPLACE));
+            EXPECT_EQ(GetFocus(), Handle(IDC_SCK_KEY_EDIT));
+        });
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+TEST_F(ShortcutPageTest, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            Select("Comment");
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+            EXPECT_EQ(SendMessage(Handle(IDC_SCK_KEY_LIST), LB_GETCURSEL, 0, 0), LB_ERR);
+            m_page.SendMessage(WM_COMMAND, IDC_SCK_DELETE);
+        });
+        FocusControl(IDC_SCK_KEY_LIST);
+        PressKey(VK_DELETE);
+        OnUiThread([&] {
+            EXPECT_EQ(Table(), kDefaultKeys);
+            EXPECT_FALSE(Enabled(IDC_SCK_DELETE));
+        });
+        HWND list = nullptr;
+        OnUiThread([&] { list = Handle(IDC_SCK_KEY_LIST); });
+        Click(ScreenPoint(list, CPoint(10, 5)));
+        OnUiThread([&] { EXPECT_TRUE(Enabled(IDC_SCK_DELETE)); });
+        PressKey(VK_DELETE);
+        OnUiThread([&] {
+            EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601");
+            EXPECT_EQ(KeyLines(), "");
+            EXPECT_EQ(GetFocus(), Handle(IDC_SCK_KEY_LIST));
+            EXPECT_TRUE(Enabled(IDC_SCK_RESET));
+        });
+        PressKey(VK_RETURN);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601");
+    EXPECT_FALSE(Keys().IsDirty());
+    CString file;
+    Keys().GetActiveFileName(file);
+    EXPECT_TRUE(std::filesystem::exists(file.Str()));
+
+    // The saved file makes Reset worth offering; it asks, and then the host's keys are back.
+    const auto reset = [&] {
+        OnUiThread([&] { Select("Comment"); });
+        ClickControl(IDC_SCK_RESET);
+        OnUiThread([&] {
+            EXPECT_EQ(Table(), kDefaultKeys);
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+            EXPECT_FALSE(Enabled(IDC_SCK_RESET));
+        });
+        CloseSheet(IDOK);
+    };
+    AnswerMessageBox(IDYES);
+    EXPECT_EQ(Run(reset), IDOK);
+    EXPECT_EQ(MessageBoxes().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(file.Str()));
+}
+
+TEST_F(ShortcutPageTest, DynamicCommandsKeepTheirNamesAndTheCategoryMenuFollowsTheSelection) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_NE(m_tree.FindText("File"), nullptr);
+            EXPECT_EQ(m_tree.FindText("Menu only"), nullptr);
+            Select("R&D");
+            EXPECT_EQ(Text(IDC_SCK_CATEGORY_BUTTON), "Ca&tegory: Macros");
+            EXPECT_TRUE(Visible(IDC_SCK_CATEGORY_BUTTON));
+            EXPECT_FALSE(Visible(IDC_SCK_COMMANDS_LABEL));
+            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "About R&D");
+        });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKey(VK_F7);
+        ClickControl(IDC_SCK_ASSIGN);
+        OnUiThread([&] {
+            const UINT id = GetZrvUiData()->GetIDManager()->GetAllocatedID("Macros", "R&D");
+            EXPECT_NE(id, 0U);
+            EXPECT_EQ(Table(),
+                      "Ctrl+K,Ctrl+C=4712 Ctrl+K,Ctrl+U=4713 F7=" + std::to_string(id) + " Ctrl+O=57601");
+            EXPECT_EQ(KeyLines(), "F7");
+        });
+        // The menu is built for the command selected when it drops, though the category stays the same.
+        for (const char* command : {"Alpha", "Beta"}) {
+            OnUiThread([&] { Select(command); });
+            ClickControl(IDC_SCK_CATEGORY_BUTTON);
+            PressKey(VK_DOWN);
+            PressKey(VK_RETURN);
+        }
+        OnUiThread([&] {
+            Select("Open");
+            EXPECT_EQ(Text(IDC_SCK_CATEGORY_BUTTON), "Ca&tegory: ");
+        });
+        CloseSheet(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_EQ(m_tree.deleted, (std::vector<std::string>{"Alpha", "Beta"}));
+}
+
+TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            auto& combo =
+                *static_cast<WGroupComboBox*>(CWnd::FromHandlePermanent(Handle(IDC_SCK_TABLE_COMBO)));
+            ASSERT_EQ(combo.GetCount(), 2);
+            EXPECT_EQ(combo.GetLBText(0), "Main Keys");
+            EXPECT_EQ(combo.GetLBText(1), "Selection Keys");
+            EXPECT_EQ(combo.GetCurSel(), 0);
+            EXPECT_TRUE(combo.StartsGroup(1));
+            EXPECT_EQ(m_page.GetTableID(), UINT{IDR_SCK_PAGE_MAIN_KEYS});
+            m_page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd), MAKELPARAM(50, 50));
+            EXPECT_EQ(m_tree.contextMenus, 1);
+            Select("Comment");
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+        });
+        FocusControl(IDC_SCK_TABLE_COMBO);
+        PressKey(VK_DOWN);
+        OnUiThread([&] {
+            EXPECT_EQ(m_page.GetTableID(), UINT{IDR_SCK_PAGE_AUX_KEYS});
+            EXPECT_EQ(KeyLines(), "F2");
+        });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_CONTROL, 'K'});
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_CONFLICT_TEXT), "");
+            EXPECT_TRUE(Enabled(IDC_SCK_ASSIGN));
+        });
+        ClickControl(IDC_SCK_ASSIGN);
+        OnUiThread([&] { Select("R&D"); });
+        WaitForUiThread();
+        SaveScreenshot("shortcut_page.bmp");
+        CloseSheet(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_EQ(Table(IDR_SCK_PAGE_AUX_KEYS), "F2=4712 Ctrl+K=4712");
+    EXPECT_EQ(Table(), kDefaultKeys);
+}
+
+TEST_F(ShortcutPageTest, SaveAsSwitchesTheFileAndADamagedOneLoadsNothing) {
+    const CString own = m_folder.PathOf("own.sck");
+    const CString damaged = m_folder.PathOf("damaged.sck");
+    WriteFileBytes(damaged, ::Text("junk"));
+    const auto script = [&] {
+        OnUiThread([&] {
+            Select("Comment");
+            EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "appdef.sck");
+        });
+        ChooseFileWith(IDC_SCK_SAVE_AS, own);
+        OnUiThread([&] { EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "own.sck"); });
+        ChooseFileWith(IDC_SCK_LOAD, damaged);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_FILE_NAME), "own.sck");
+            EXPECT_EQ(Table(), kDefaultKeys);
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
+        });
+        CloseSheet(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_TRUE(std::filesystem::exists(own.Str()));
+    EXPECT_EQ(MessageBoxes().size(), 1U);
+}
+
+class ShortcutPageByName : public ShortcutPageTest {
+protected:
+    ShortcutPageByName() : ShortcutPageTest({.commandString = "Comment"}) {}
+};
+
+TEST_F(ShortcutPageByName, SelectsItsCommandAndTakesBackspaceAsAStroke) {
+    const auto script = [&] {
+        OnUiThread([&] { EXPECT_EQ(m_tree.Selection(), "Edit: Comment"); });
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_CONTROL, 'J'});
+        PressKey(VK_BACK);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Ctrl+J,Backspace");
+            EXPECT_TRUE(Enabled(IDC_SCK_ASSIGN));
+            // A category is no command.
+            Select("Edit");
+            EXPECT_EQ(KeyLines(), "");
+            EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
+        });
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+class ShortcutPageWithoutTables : public ShortcutPageTest {
+protected:
+    ShortcutPageWithoutTables() : ShortcutPageTest({.auxTables = 0, .command = ID_SCK_UNCOMMENT}) {}
+};
+
+TEST_F(ShortcutPageWithoutTables, HidesTheTableComboAndSelectsItsCommandWhenFirstShown) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_FALSE(Visible(IDC_SCK_TABLE_COMBO));
+            EXPECT_FALSE(Visible(IDC_SCK_TABLE_LABEL));
+            const CRect tree = m_page.ScreenToClient(m_tree.GetWindowRect());
+            const CRect help =
+                m_page.ScreenToClient(CWnd::FromHandle(Handle(IDC_SCK_HELP_TEXT))->GetWindowRect());
+            EXPECT_LT(help.top - tree.bottom, 12);
+            EXPECT_EQ(m_tree.Selection(), "Edit: Uncomment");
+            EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+U");
+        });
+        WaitForUiThread();
+        SaveScreenshot("shortcut_page_alone.bmp");
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "palette_fixture.h"
+#include "utilities/screens.h"
+#include "utilities/workspace_manager.h"
+#include "zrvui/core/ui_data.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TestOSPMgr : public WZorvaOSPMgr {
+public:
+    std::vector<std::string> created;  // The contents IDs.
+    std::vector<UINT> removed;
+
+    using WZorvaOSPMgr::GetBarWnd;
+
+protected:
+    WIOSPWnd* ConstructBar() override { return new WZorvaOSPCellBar; }
+    void OnBarCreated(UINT /*id*/, CString& contentsId) override { created.emplace_back(contentsId); }
+    void OnBarRemoved(UINT id) override { removed.push_back(id); }
+};
+
+// The parameter says whether the host has a workspace manager.
+class OSPManagerTest : public PaletteTest, public testing::WithParamInterface<bool> {
+protected:
+    OSPManagerTest() {
+        if (GetParam()) {
+            m_workspace.MakeProfilePath(WWorkspaceManager::kProfileFile, m_iniFile);
+            ZRVUIInit({.uiIniFile = m_iniFile,
+                       .applicationId = "Test",
+                       .versionText = "1.0",
+                       .workspaceManager = &m_workspace});
+        }
+        StartHost();
+        MakeManager();
+    }
+    ~OSPManagerTest() override {
+        m_manager.reset();
+        GetZrvUiData()->SetWSManager(nullptr);
+    }
+
+    void MakeManager() {
+        m_manager = std::make_unique<TestOSPMgr>();
+        ZRVUI_OSPMGR_INIT init{
+            .frame = &Frame(), .owner = &Frame(), .sectionName = "Palettes", .firstId = 10, .lastId = 12};
+        m_manager->Initialize(init);
+    }
+
+    // A palette of 40 cells, docked on a side or floating.
+    static ZRVUI_OSPDATA State(const char* contents, int position = kCellBarTop) {
+        return {.title = contents, .contentsId = contents, .dockPosition = position};
+    }
+
+    UINT Open(const char* contents, int position = kCellBarTop) {
+        ZRVUI_OSPDATA state = State(contents, position);
+        if (!m_manager->CreateNewBar(state)) return 0;
+        const UINT id = m_manager->GetBars().rbegin()->first;
+        for (const auto& [barId, bar] : m_manager->GetBars()) {
+            CString barContents;
+            bar->GetContentsID(barContents);
+            if (barContents == contents) {
+                Palette(barId).SetNumberOfCells(40);
+                PumpMessages();
+                return barId;
+            }
+        }
+        return id;
+    }
+
+    WZorvaOSPCellBar& Palette(UINT id) const {
+        return dynamic_cast<WZorvaOSPCellBar&>(*m_manager->GetBarWnd(id));
+    }
+
+    // The host's shut-down, and its next start.
+    void Restart() {
+        m_manager->SaveBars();
+        m_manager.reset();
+        WZorvaToolBar::DeleteZorvaToolBars(&Frame());
+        DestroyFrames();
+        StartHost();
+        MakeManager();
+    }
+
+    std::vector<std::string> ContentsOnSide(DockPos side) const {
+        std::vector<std::pair<int, std::string>> placed;
+        for (const auto& [id, bar] : m_manager->GetBars()) {
+            const auto& palette = dynamic_cast<const WZorvaOSPCellBar&>(*bar);
+            if (palette.GetDockPos() != side || !palette.IsWindowVisible()) continue;
+            CString contents;
+            bar->GetContentsID(contents);
+            const CRect rect = palette.GetWindowRect();
+            placed.emplace_back(side == kCellBarTop || side == kCellBarBottom ? rect.top : rect.left,
+                                std::string(contents));
+        }
+        std::ranges::sort(placed);
+        std::vector<std::string> order;
+        for (const auto& [at, contents] : placed) order.push_back(contents);
+        return order;
+    }
+
+    WWorkspaceManager m_workspace{m_folder.PathOf("workspace\\")};
+    std::unique_ptr<TestOSPMgr> m_manager;
+};
+
+INSTANTIATE_TEST_SUITE_P(, OSPManagerTest, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "Workspace" : "IniFile"; });
+
+TEST_P(OSPManagerTest, IDsComeFromTheRangeAndTheOneFreedLastIsReusedFirst) {
+    EXPECT_EQ(Open("A"), 10u);
+    EXPECT_EQ(Open("B"), 11u);
+    EXPECT_EQ(Open("C"), 12u);
+    ZRVUI_OSPDATA fourth = State("D");
+    EXPECT_FALSE(m_manager->CreateNewBar(fourth));
+    EXPECT_EQ(m_manager->GetBars().size(), 3u);
+
+    EXPECT_TRUE(m_manager->DeleteBars(10));
+    EXPECT_TRUE(m_manager->DeleteBars(12));
+    EXPECT_THAT(m_manager->removed, ElementsAre(10, 12));
+    EXPECT_EQ(Open("D"), 12u);
+    EXPECT_EQ(Open("E"), 10u);
+
+    // Once all are gone, numbering starts again, and nothing was saved.
+    m_manager->SaveBars();
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "ShowOnScreenPalette"), "1");
+    WriteIni("ZrvuiOSPB", "ShowOnScreenPalette", "5");
+    EXPECT_TRUE(m_manager->DeleteBars(0));
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "ShowOnScreenPalette"), "5");
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+    EXPECT_EQ(Open("F"), 10u);
+}
+
+TEST_P(OSPManagerTest, AnOpenPaletteIsShownOnceAndUnknownIDsAreRefused) {
+    const UINT id = Open("A", kCellBarBottom);
+    ZRVUI_OSPDATA again = State("A");
+    EXPECT_FALSE(m_manager->CreateNewBar(again));
+    m_manager->ShowBar(id, FALSE);
+    EXPECT_FALSE(m_manager->IsBarVisible(id));
+    EXPECT_TRUE(m_manager->CreateNewBar(again));
+    EXPECT_TRUE(m_manager->IsBarVisible(id));
+    EXPECT_EQ(m_manager->GetBars().size(), 1u);
+
+    EXPECT_EQ(m_manager->GetCellBarStyle(99), 0xFFFFFFFF);
+    EXPECT_EQ(m_manager->IsBarVisible(99), 0);
+    EXPECT_EQ(m_manager->DeleteBars(99), 0);
+    EXPECT_EQ(m_manager->SaveBar(99, 0), 0);
+    EXPECT_EQ(m_manager->GetBarWnd(99), nullptr);
+}
+
+TEST_P(OSPManagerTest, PalettesComeBackInTheirOrderOnEachSideAfterARestart) {
+    Open("A");
+    Open("B");
+    Open("C", kCellBarLeft);
+    ASSERT_THAT(ContentsOnSide(kCellBarTop), ElementsAre("A", "B"));
+    // The outer one at the top goes inside.
+    const auto& a = Palette(10);
+    const auto& b = Palette(11);
+    Drag(a.GetWindowRect().TopLeft() + CSize(1, 1), b.GetWindowRect().CenterPoint());
+    PumpMessages();
+    ASSERT_THAT(ContentsOnSide(kCellBarTop), ElementsAre("B", "A"));
+
+    Restart();
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "DockOrder"), "0");
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "DockOrder"), "1");
+    EXPECT_EQ(ReadIni("ZrvuiOSPC", "DockOrder"), "0");
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "WindowTitle"), "A");
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "DockPosition"), "2");
+    EXPECT_EQ(ReadIni("Palettes", "RowsColsDocked"), "1");
+
+    // Whatever the order of the sections in the file.
+    WriteIni("ZrvuiOSPA", "DockOrder", "1");
+    ASSERT_TRUE(m_manager->LoadBars());
+    PumpMessages();
+    EXPECT_THAT(m_manager->created, ElementsAre("A", "B", "C"));
+    EXPECT_THAT(ContentsOnSide(kCellBarTop), ElementsAre("B", "A"));
+    EXPECT_THAT(ContentsOnSide(kCellBarLeft), ElementsAre("C"));
+}
+
+TEST_P(OSPManagerTest, AFrameThatGoesFirstKeepsTheSavedOrder) {
+    Open("A");
+    Open("B");
+    m_manager->SaveBars();
+    WZorvaToolBar::DeleteZorvaToolBars(&Frame());
+    DestroyFrames();
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "DockOrder"), "0");
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "DockOrder"), "1");
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+    EXPECT_THAT(m_manager->removed, ElementsAre(10, 11));
+}
+
+TEST_P(OSPManagerTest, APaletteClosedByTheUserStaysClosedUntilItIsOpenedAgain) {
+    const UINT id = Open("A", kCellBarFloating);
+    WZorvaOSPCellBar& palette = Palette(id);
+    ASSERT_TRUE(palette.IsFloating());
+    const CRect frame = palette.GetFloatingFrame()->GetWindowRect();
+    palette.GetFloatingFrame()->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+    PumpMessages();
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "ShowOnScreenPalette"), "0");
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "DockOrder"), "-1");
+
+    Restart();
+    ASSERT_TRUE(m_manager->LoadBars());
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+    EXPECT_EQ(Open("A", kCellBarBottom), 10u);
+    EXPECT_TRUE(Palette(10).IsFloating());
+    EXPECT_EQ(Palette(10).GetFloatingFrame()->GetWindowRect().TopLeft(), frame.TopLeft());
+}
+
+TEST_P(OSPManagerTest, DefaultsAreMadeOnlyWhenThereIsNoPaletteSection) {
+    m_manager->AddDefaultBar(State("First", kCellBarBottom));
+    m_manager->AddDefaultBar(State("Second", kCellBarRight));
+    ASSERT_TRUE(m_manager->LoadBars());
+    EXPECT_THAT(m_manager->created, ElementsAre("First", "Second"));
+    EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty());
+    m_manager->ShowBar(0, FALSE);
+
+    Restart();
+    m_manager->AddDefaultBar(State("Third"));
+    ASSERT_TRUE(m_manager->LoadBars());
+    EXPECT_THAT(m_manager->created, IsEmpty());
+    EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty());
+}
+
+TEST_P(OSPManagerTest, AContentsIDWithThePrefixNamesItsSectionAsItIs) {
+    EXPECT_EQ(WZorvaOSPMgr::ContentsIDToSectionName("Greys"), "ZrvuiOSPGreys");
+    EXPECT_EQ(WZorvaOSPMgr::ContentsIDToSectionName("ZrvuiOSPGreys"), "ZrvuiOSPGreys");
+    EXPECT_EQ(WZorvaOSPMgr::SectionNameToContentsID("xZrvuiOSPGreys"), "Greys");
+    EXPECT_EQ(WZorvaOSPMgr::SectionNameToContentsID("Greys"), "Greys");
+
+    Open("ZrvuiOSPGreys");
+    Restart();
+    ASSERT_TRUE(m_manager->LoadBars());
+    EXPECT_THAT(m_manager->created, ElementsAre("Greys"));
+}
+
+TEST_P(OSPManagerTest, APaletteFloatsWhereItWasOnAScreenTwiceAsWide) {
+    Open("A", kCellBarFloating);
+    Restart();
+    const CRect screen = GetVirtualScreenRect();
+    WriteIni("ZrvuiOSPA", "XFloatPos", "500");
+    WriteIni("Palettes", "ScreenWidth", std::to_string(screen.Width() / 2).c_str());
+    ASSERT_TRUE(m_manager->LoadBars());
+    EXPECT_EQ(Palette(10).GetFloatPosition().x, screen.Width() * 500 / (screen.Width() / 2));
+}
+
+TEST_P(OSPManagerTest, APickReachesTheHostWithThePaletteID) {
+    const UINT id = Open("A", kCellBarBottom);
+    const WGPFixedCell& grid = *Palette(id).GetGridPicker();
+    Click(ScreenCenter(grid.GetCellRect(2), grid));
+    ASSERT_FALSE(m_notified.empty());
+    EXPECT_EQ(m_notified.back().barId, id);
+    NMHDR header{Palette(id).m_hWnd, id, kGPNSelEndOk};
+    EXPECT_EQ(m_manager->GetBarIDFromNotification(&header), id);
+    EXPECT_EQ(m_manager->GetBarIDFromNotification(nullptr), 0u);
+}
+
+}  // namespace
