@@ -243,7 +243,7 @@ TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
     EXPECT_THAT(m_host.topics,
                 ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
                             std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP),
-                            std::pair<DWORD_PTR, UINT>(0x20000 + IDD_ZRVUI_TOOLBAR_LIST, HELP_CONTEXT)));
+                            std::pair<DWORD_PTR, UINT>(IDD_ZRVUI_TOOLBAR_LIST, HELP_CONTEXT)));
 }
 
 TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {
