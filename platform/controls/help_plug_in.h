@@ -30,8 +30,8 @@ public:
     const PlugInMessageMap* PLGINGetMsgMap() const override;
     // Loads the help-ID map through the resource chain; a dialog without one still has its topic.
     BOOL PrePlug() override;
-    // WM_HELP: the window first gets kMsgHelpInfo, which it may answer with TRUE to take the request. The Help
-    // button's click: the dialog's topic.
+    // WM_HELP: the window first gets kMsgHelpInfo, which it may answer with TRUE to take the request. The
+    // Help button's click: the dialog's topic.
     BOOL PLGINHandlePreTrapMessage(PlugInMessage& message) override;
 
     // Offers "What's This?" for the control under the screen point (-1, -1: the top left corner of the

@@ -175,7 +175,8 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
             EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex);
             const auto* help = Page().GetPlugIn<WPlugInHelp>();
             ASSERT_NE(help, nullptr);
-            EXPECT_EQ(help->GetHelpContext(), DWORD_PTR{IDD_ZRVUI_BUTTON_EDITOR}) << "F1 brings the page's help";
+            EXPECT_EQ(help->GetHelpContext(), DWORD_PTR{IDD_ZRVUI_BUTTON_EDITOR})
+                << "F1 brings the page's help";
         });
         MouseDown(CellPoint(0, 0));
         for (int x = 1; x < 10; ++x) MoveMouse(CellPoint(x, 0));
