@@ -214,6 +214,17 @@ TEST_F(SpinItems, SpinningWithTheMouseGivesTheFocusBack) {
     EXPECT_EQ(::GetFocus(), Frame().m_hWnd);
 }
 
+TEST_F(SpinItems, WhileCustomisingTheArrowsDragTheItemAndSpinNothing) {
+    WZorvaToolBar::SetCustomizeMode(TRUE);
+    WTBUnitSpin& upper = *Stacked().GetSpinCtrl(1);
+    const CPoint arrow = upper.GetArrowRect(kSpinnerUp).CenterPoint();
+    const CRect first = Bar(1).ClientToScreen(Item(kFirstTestButton).GetRect(DockPosition::Current));
+    Drag(arrow, first.TopLeft() + CSize(3, 3));
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(CommandsOf(Bar(1)), (std::vector<UINT>{kStacked, kFirstTestButton, kSingle, kOneOfStack}));
+    EXPECT_DOUBLE_EQ(Stacked().GetSpinCtrl(1)->GetValue(), 10);
+}
+
 TEST_F(SpinItems, AnItemWithoutSpinsIgnoresWhatWouldUseThem) {
     StackedSpins& item = Stacked();
     item.DiscardZorvaToolBarItem();
