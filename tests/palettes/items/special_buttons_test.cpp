@@ -2,6 +2,8 @@
 #include "support/canvas.h"
 #include "support/input.h"
 #include "support/toolbar_fixture.h"
+#include "zrvui/toolbars/flyout_bar.h"
+#include "zrvui/toolbars/flyout_button.h"
 
 namespace {
 
@@ -12,6 +14,9 @@ constexpr UINT kWindowTemplate = 30101;
 constexpr UINT kUnitWord = 30102;
 constexpr UINT kCellPicture = 30103;
 constexpr UINT kPictureTable = 654;
+constexpr UINT kFlyout = 655;
+constexpr UINT kFlyoutTable = 656;
+constexpr UINT kTablesBar = 2;
 
 // Remembers each pick.
 class TableButton : public WTBITableColButton {
@@ -30,6 +35,17 @@ public:
 class PictureTableButton : public TableButton {
 public:
     PictureTableButton() { SetDisplayBitmap(kCellPicture); }
+};
+
+// On a flyout, which goes with the pick: the picks are kept apart from the button.
+std::vector<DWORD> g_flyoutPicks;
+
+class FlyoutTableButton : public WTBITableColButton {
+public:
+    DWORD CloseUpTableColWindow(CPoint point) override {
+        g_flyoutPicks.push_back(WTBITableColButton::CloseUpTableColWindow(point));
+        return g_flyoutPicks.back();
+    }
 };
 
 class Swatch : public WTBIColorSwatch {
@@ -54,8 +70,13 @@ protected:
                             {kSwatch, 0, NewToolBarItem<Swatch>},
                             {kDropWindow, 0, WTBIDropDownWndButton::ConstructItem, kFirstPresetRow, 0,
                              reinterpret_cast<DWORD_PTR>(&MakeWindow)},
-                            {kPictureTable, 0, NewToolBarItem<PictureTableButton>, kFirstPresetRow, 0}});
-        AddDefaultBar(1, "Special", {kFirstTestButton, kTable, kSwatch, kDropWindow, kPictureTable});
+                            {kPictureTable, 0, NewToolBarItem<PictureTableButton>, kFirstPresetRow, 0},
+                            {kFlyout, 0, WZorvaFlyoutButton::ConstructItem},
+                            {kFlyoutTable, 0, NewToolBarItem<FlyoutTableButton>, kFirstPresetRow, 0}});
+        m_flyoutTable = {{kFlyout, kTablesBar, 0, 0}};
+        AddDefaultBar(1, "Special", {kFirstTestButton, kTable, kSwatch, kDropWindow, kPictureTable, kFlyout});
+        AddDefaultBar(kTablesBar, "Tables", {kFlyoutTable}, 0);
+        g_flyoutPicks.clear();
         Start();
     }
 
@@ -155,6 +176,30 @@ TEST_F(SpecialButtons, TheCellsShowTheHostsPictureUnderTheSelection) {
     const COLORREF inverted = RGB(255, 255, 0);
     EXPECT_EQ(selected, (std::vector<COLORREF>{inverted, blue, blue, blue, before.back()}));
     EXPECT_TRUE(table.picks.empty());
+}
+
+TEST_F(SpecialButtons, OnAFlyoutTheSlideOpensTheGridAndThePickClosesTheFlyout) {
+    Click(CenterOfItem(kFlyout));
+    WFlyoutBar* const opened = WZorvaToolBar::GetFlyoutBar();
+    ASSERT_TRUE(opened);
+    const Watch<WFlyoutBar> flyout = opened;
+    auto& table = dynamic_cast<WTBITableColButton&>(*opened->GetItemArray()->GetAt(0));
+    const CPoint button = opened->ClientToScreen(table.GetRect(DockPosition::Current).CenterPoint());
+    CPoint target;
+    RunScript([&] {
+        // The flyout slides: the grid opens where the mouse button comes up.
+        MouseDown(button);
+        MouseUp();
+        ASSERT_TRUE(
+            WaitUntil([&] { return flyout && table.IsTracking() && table.GetPopup()->IsWindowVisible(); }));
+        OnUiThread([&] { target = CellOnScreen(table, 2, 3); });
+        MoveMouse(target);
+        MouseDown(target);
+        MouseUp();
+    });
+    EXPECT_EQ(g_flyoutPicks, std::vector<DWORD>{0x00020003});
+    EXPECT_FALSE(flyout);
+    EXPECT_FALSE(WZorvaToolBar::GetFlyoutBar());
 }
 
 TEST_F(SpecialButtons, AKeyOrALostCaptureCancelsThePick) {
