@@ -367,6 +367,17 @@ BOOL WTBITableColButton::OnTBLButtonUp(UINT flags, CPoint point) {
     return TRUE;
 }
 
+BOOL WTBITableColButton::OnTBPianoDown(UINT flags, CPoint point) {
+    return m_tracking ? TRUE : WZorvaToolBarButton::OnTBPianoDown(flags, point);
+}
+
+BOOL WTBITableColButton::OnTBPianoUp(UINT flags, CPoint point) {
+    // While the grid is open the button stays pressed, whatever the slide does to the other keys.
+    if (m_tracking) return TRUE;
+    if (!Contains(point)) return WZorvaToolBarButton::OnTBPianoUp(flags, point);
+    return OnTBLButtonDown(flags, point);
+}
+
 BOOL WTBITableColButton::OnTBRButtonUp(UINT flags, CPoint point) {
     return m_tracking ? TRUE : WZorvaToolBarButton::OnTBRButtonUp(flags, point);
 }

@@ -63,6 +63,9 @@ public:
     BOOL OnTBLButtonUp(UINT flags, CPoint point) override;
     BOOL OnTBRButtonUp(UINT flags, CPoint point) override;
     BOOL OnTBMouseMove(UINT flags, CPoint point) override;
+    // On a bar that slides, such as a flyout, a slide that ends on the button opens the grid.
+    BOOL OnTBPianoDown(UINT flags, CPoint point) override;
+    BOOL OnTBPianoUp(UINT flags, CPoint point) override;
     void OnReleaseCapture() override;
     void OnTBCancelMode() override;
 

@@ -2,6 +2,8 @@
 #include "support/canvas.h"
 #include "support/input.h"
 #include "support/toolbar_fixture.h"
+#include "zrvui/toolbars/flyout_bar.h"
+#include "zrvui/toolbars/flyout_button.h"
 
 namespace {
 
@@ -10,6 +12,11 @@ constexpr UINT kSwatch = 652;
 constexpr UINT kDropWindow = 653;
 constexpr UINT kWindowTemplate = 30101;
 constexpr UINT kUnitWord = 30102;
+constexpr UINT kCellPicture = 30103;
+constexpr UINT kPictureTable = 654;
+constexpr UINT kFlyout = 655;
+constexpr UINT kFlyoutTable = 656;
+constexpr UINT kTablesBar = 2;
 
 // Remembers each pick.
 class TableButton : public WTBITableColButton {
@@ -22,6 +29,23 @@ public:
     }
 
     std::vector<DWORD> picks;
+};
+
+// A table-size button whose cells show a picture.
+class PictureTableButton : public TableButton {
+public:
+    PictureTableButton() { SetDisplayBitmap(kCellPicture); }
+};
+
+// On a flyout, which goes with the pick: the picks are kept apart from the button.
+std::vector<DWORD> g_flyoutPicks;
+
+class FlyoutTableButton : public WTBITableColButton {
+public:
+    DWORD CloseUpTableColWindow(CPoint point) override {
+        g_flyoutPicks.push_back(WTBITableColButton::CloseUpTableColWindow(point));
+        return g_flyoutPicks.back();
+    }
 };
 
 class Swatch : public WTBIColorSwatch {
@@ -45,8 +69,14 @@ protected:
                            {{kTable, 0, NewToolBarItem<TableButton>, kFirstPresetRow, 0},
                             {kSwatch, 0, NewToolBarItem<Swatch>},
                             {kDropWindow, 0, WTBIDropDownWndButton::ConstructItem, kFirstPresetRow, 0,
-                             reinterpret_cast<DWORD_PTR>(&MakeWindow)}});
-        AddDefaultBar(1, "Special", {kFirstTestButton, kTable, kSwatch, kDropWindow});
+                             reinterpret_cast<DWORD_PTR>(&MakeWindow)},
+                            {kPictureTable, 0, NewToolBarItem<PictureTableButton>, kFirstPresetRow, 0},
+                            {kFlyout, 0, WZorvaFlyoutButton::ConstructItem},
+                            {kFlyoutTable, 0, NewToolBarItem<FlyoutTableButton>, kFirstPresetRow, 0}});
+        m_flyoutTable = {{kFlyout, kTablesBar, 0, 0}};
+        AddDefaultBar(1, "Special", {kFirstTestButton, kTable, kSwatch, kDropWindow, kPictureTable, kFlyout});
+        AddDefaultBar(kTablesBar, "Tables", {kFlyoutTable}, 0);
+        g_flyoutPicks.clear();
         Start();
     }
 
@@ -56,8 +86,8 @@ protected:
     }
 
     // The middle of a cell of the grid, counted from 1 and from the side where it is anchored.
-    static CPoint CellOnScreen(int column, int row) {
-        WTBITableColButton& table = Table();
+    static CPoint CellOnScreen(int column, int row) { return CellOnScreen(Table(), column, row); }
+    static CPoint CellOnScreen(WTBITableColButton& table, int column, int row) {
         const CRect grid = table.GetGridRect(table.GetPopup()->GetClientRect());
         const int x = table.GetLeftAligned()
                           ? grid.left + (column - 1) * table.GetColSize() + table.GetColSize() / 2
@@ -104,6 +134,72 @@ TEST_F(SpecialButtons, ReleasingOverACellPicksItsColumnsAndRows) {
     EXPECT_FALSE(Table().GetPopup()->IsWindowVisible());
     EXPECT_FALSE(Table().IsTracking());
     EXPECT_EQ(Table().GetCheckState(), BST_UNCHECKED);
+}
+
+TEST_F(SpecialButtons, TheCellsShowTheHostsPictureUnderTheSelection) {
+    PictureTableButton& table = dynamic_cast<PictureTableButton&>(Item(kPictureTable));
+    const CPoint button = CenterOfItem(kPictureTable);
+    const COLORREF blue = RGB(0, 0, 255);
+    // The dot in the middle of the first, the last and two inner cells, and a point of the header.
+    std::vector<COLORREF> before;
+    std::vector<COLORREF> selected;
+    CPoint target;
+    const auto look = [&](std::vector<COLORREF>& seen) {
+        CWnd& popup = *table.GetPopup();
+        popup.UpdateWindow();
+        const CRect grid = table.GetGridRect(popup.GetClientRect());
+        HDC dc = GetDC(popup.m_hWnd);
+        for (const CPoint cell : {CPoint(0, 0), CPoint(4, 0), CPoint(0, 4), CPoint(4, 4)}) {
+            seen.push_back(GetPixel(dc, grid.left + cell.x * table.GetColSize() + 3,
+                                    grid.top + cell.y * table.GetRowSize() + 3));
+        }
+        const int headerTop = table.GetTopAligned() ? grid.bottom : 0;
+        seen.push_back(GetPixel(dc, grid.left + 3, headerTop + table.GetHeaderSize() - 2));
+        ReleaseDC(popup.m_hWnd, dc);
+    };
+    RunScript([&] {
+        MouseDown(button);
+        ASSERT_TRUE(WaitUntil([&] { return table.IsTracking() && table.GetPopup()->IsWindowVisible(); }));
+        MouseUp();
+        OnUiThread([&] {
+            look(before);
+            target = CellOnScreen(table, 2, 3);
+        });
+        MoveMouse(target);
+        OnUiThread([&] { look(selected); });
+        PressKey(VK_ESCAPE);
+    });
+    ASSERT_EQ(before.size(), 5u);
+    EXPECT_EQ(std::vector<COLORREF>(before.begin(), before.end() - 1), std::vector<COLORREF>(4, blue));
+    EXPECT_NE(before.back(), blue);
+    // The selection, two columns by three rows from the button's corner, is inverted over the picture.
+    const COLORREF inverted = RGB(255, 255, 0);
+    EXPECT_EQ(selected, (std::vector<COLORREF>{inverted, blue, blue, blue, before.back()}));
+    EXPECT_TRUE(table.picks.empty());
+}
+
+TEST_F(SpecialButtons, OnAFlyoutTheSlideOpensTheGridAndThePickClosesTheFlyout) {
+    Click(CenterOfItem(kFlyout));
+    WFlyoutBar* const opened = WZorvaToolBar::GetFlyoutBar();
+    ASSERT_TRUE(opened);
+    const Watch<WFlyoutBar> flyout = opened;
+    auto& table = dynamic_cast<WTBITableColButton&>(*opened->GetItemArray()->GetAt(0));
+    const CPoint button = opened->ClientToScreen(table.GetRect(DockPosition::Current).CenterPoint());
+    CPoint target;
+    RunScript([&] {
+        // The flyout slides: the grid opens where the mouse button comes up.
+        MouseDown(button);
+        MouseUp();
+        ASSERT_TRUE(
+            WaitUntil([&] { return flyout && table.IsTracking() && table.GetPopup()->IsWindowVisible(); }));
+        OnUiThread([&] { target = CellOnScreen(table, 2, 3); });
+        MoveMouse(target);
+        MouseDown(target);
+        MouseUp();
+    });
+    EXPECT_EQ(g_flyoutPicks, std::vector<DWORD>{0x00020003});
+    EXPECT_FALSE(flyout);
+    EXPECT_FALSE(WZorvaToolBar::GetFlyoutBar());
 }
 
 TEST_F(SpecialButtons, AKeyOrALostCaptureCancelsThePick) {

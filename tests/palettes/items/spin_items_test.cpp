@@ -48,6 +48,12 @@ public:
     }
 
     int LeftWidth() const { return m_leftCaptionWidth; }
+    int RightWidth() const { return m_rightCaptionWidth; }
+    // A picture of the bar's label strip in place of a caption's text.
+    void ShowPicture(CaptionPlace place, const CRect& picture) {
+        m_captions[place].Empty();
+        m_captionBitmaps[place] = picture;
+    }
     using WTBStackedSpinCtrl::CalcLabelWidths;
 };
 
@@ -182,6 +188,17 @@ TEST_F(SpinItems, CaptionsStandRightAlignedInAColumnOfTheWiderOne) {
         }
     }
     EXPECT_GE(rightmost, upper.left - 5);
+
+    // A picture stands for an empty caption and is measured as it is; a caption's text comes first.
+    const int textWidth = item.LeftWidth();
+    item.ShowPicture(StackedSpins::kLowerLeft, CRect(0, 0, textWidth + 7, 10));
+    item.ShowPicture(StackedSpins::kLowerRight, CRect(16, 0, 28, 12));
+    item.CalcLabelWidths();
+    EXPECT_EQ(item.LeftWidth(), textWidth + 7);
+    EXPECT_EQ(item.RightWidth(), 12);
+    item.ShowPicture(StackedSpins::kLowerLeft, CRect(0, 0, 3, 10));
+    item.CalcLabelWidths();
+    EXPECT_EQ(item.LeftWidth(), textWidth);
 }
 
 TEST_F(SpinItems, AStackOfOneHasTheWholeHeightAndHearsThePointer) {
@@ -212,6 +229,17 @@ TEST_F(SpinItems, SpinningWithTheMouseGivesTheFocusBack) {
     Click(arrow);
     EXPECT_DOUBLE_EQ(upper.GetValue(), 11);
     EXPECT_EQ(::GetFocus(), Frame().m_hWnd);
+}
+
+TEST_F(SpinItems, WhileCustomisingTheArrowsDragTheItemAndSpinNothing) {
+    WZorvaToolBar::SetCustomizeMode(TRUE);
+    WTBUnitSpin& upper = *Stacked().GetSpinCtrl(1);
+    const CPoint arrow = upper.GetArrowRect(kSpinnerUp).CenterPoint();
+    const CRect first = Bar(1).ClientToScreen(Item(kFirstTestButton).GetRect(DockPosition::Current));
+    Drag(arrow, first.TopLeft() + CSize(3, 3));
+    WZorvaToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(CommandsOf(Bar(1)), (std::vector<UINT>{kStacked, kFirstTestButton, kSingle, kOneOfStack}));
+    EXPECT_DOUBLE_EQ(Stacked().GetSpinCtrl(1)->GetValue(), 10);
 }
 
 TEST_F(SpinItems, AnItemWithoutSpinsIgnoresWhatWouldUseThem) {
