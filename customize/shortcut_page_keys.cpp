@@ -111,18 +111,18 @@ void WShortcutKeyPage::RestoreUnderlines() {
     m_savedTexts.clear();
 }
 
+// The tree's texts come with their ampersands doubled; the names are taken back whole, since the ID manager
+// and the tables know a dynamic command by them.
 UINT WShortcutKeyPage::GetSelectedCommandID(CString& category, CString& command) const {
-    const HWND tree = m_tree.GetTreeWnd().m_hWnd;
-    const HTREEITEM selected = tree ? TreeView_GetSelection(tree) : nullptr;
-    const HTREEITEM parent = selected ? TreeView_GetParent(tree, selected) : nullptr;
-    if (!parent || TreeView_GetChild(tree, selected)) return 0;
-    m_tree.GetTreeItemText(parent, category);
+    const HTREEITEM selected = m_tree.m_hWnd ? m_tree.GetSelectedItem() : nullptr;
+    if (!m_tree.IsCommandItem(selected)) return 0;
+    m_tree.GetTreeItemText(m_tree.GetParentItem(selected), category);
     m_tree.GetTreeItemText(selected, command);
+    category = RemoveAmpersands(category);
+    command = RemoveAmpersands(command);
     const WIDManager* ids = GetIDManager();
     if (ids && ids->IsCustomCategory(category)) return kNamedShortcutCommand;
-    TVITEM item{.mask = TVIF_PARAM, .hItem = selected};
-    TreeView_GetItem(tree, &item);
-    return static_cast<UINT>(item.lParam);
+    return static_cast<UINT>(m_tree.GetItemData(selected));
 }
 
 UINT WShortcutKeyPage::GetSelectedTableCommand() const {

@@ -9,3 +9,4 @@
 #include "zrvui/customize/resources.h"
 #include "zrvui/customize/shortcut_page.h"
 #include "zrvui/customize/shortcut_page_ids.h"
+#include "zrvui/customize/shortcut_tree.h"
