@@ -1,4 +1,6 @@
-// What the toolbars ask of the subsystems above them, which define these functions.
+// What the toolbars ask of the subsystems above them, which define these functions. The toolbar list
+// dialog is asked for through WZorvaToolBar::LaunchZorvaToolBarListDlg, which hosts may call too, and which
+// the customisation dialogs define.
 #pragma once
 
 #include "framework/geometry.h"

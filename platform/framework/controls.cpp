@@ -40,3 +40,5 @@ void CSliderCtrl::SetRange(int lower, int upper) {
     SendMessage(TBM_SETRANGEMIN, FALSE, lower);
     SendMessage(TBM_SETRANGEMAX, TRUE, upper);
 }
+
+IMPLEMENT_DYNAMIC(CSpinButtonCtrl, CWnd);

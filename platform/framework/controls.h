@@ -63,6 +63,11 @@ public:
     BOOL Stop() { return SendMessage(ACM_STOP) != 0; }
 };
 
+// The system's up-down control. Here only to take over one that another control made.
+class ZRVFW_API CSpinButtonCtrl : public CWnd {
+    DECLARE_DYNAMIC(CSpinButtonCtrl);
+};
+
 class ZRVFW_API CSliderCtrl : public CWnd {
 public:
     BOOL Create(DWORD style, const RECT& rect, CWnd* parent, UINT id);

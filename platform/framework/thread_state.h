@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/window.h"
 
@@ -21,6 +22,8 @@ struct ThreadState {
 
     std::unordered_map<HWND, std::unique_ptr<CWnd>> temporaryWindows;
     std::unordered_map<HMENU, std::unique_ptr<CMenu>> temporaryMenus;
+    // The objects whose menus are being tracked, the innermost last.
+    std::vector<CMenu*> trackingMenus;
 
     ~ThreadState() { DeleteTemporaries(); }
     void DeleteTemporaries();

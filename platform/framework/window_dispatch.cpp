@@ -1,5 +1,8 @@
 // The way of a message from the window procedure to a handler, a control or the default.
+#include <cstring>
+
 #include "framework/exception.h"
+#include "framework/menu.h"
 #include "framework/thread.h"
 #include "framework/thread_state.h"
 #include "framework/window.h"
@@ -33,6 +36,35 @@ HWND SubjectOf(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
 bool Reflect(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     CWnd* window = control ? CWnd::FromHandlePermanent(control) : nullptr;
     return window && window->OnChildNotify(message, wParam, lParam, &result);
+}
+
+// Hands the sizes and drawing of an owner-drawn menu entry to the object that tracks the menu.
+bool ServeTrackingMenu(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (wParam != 0) return false;  // They are about a control.
+    if (message == WM_MEASUREITEM) {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        CMenu* menu = item->CtlType == ODT_MENU ? CMenu::FindTrackingMenu(nullptr) : nullptr;
+        if (!menu || GetMenuState(*menu, item->itemID, MF_BYCOMMAND) == UINT_MAX) return false;
+        menu->MeasureItem(item);
+        return true;
+    }
+    if (message == WM_DRAWITEM) {
+        auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+        CMenu* menu = item->CtlType == ODT_MENU
+                          ? CMenu::FindTrackingMenu(reinterpret_cast<HMENU>(item->hwndItem))
+                          : nullptr;
+        if (!menu) return false;
+        menu->DrawItem(item);
+        return true;
+    }
+    return false;
+}
+
+// Some controls send records that begin with the header but are packed, and so may lie at any address.
+NMHDR ReadNotifyHeader(LPARAM lParam) {
+    NMHDR header;
+    std::memcpy(&header, reinterpret_cast<const void*>(lParam), sizeof header);
+    return header;
 }
 
 // Only listens for whether the command is enabled.
@@ -87,6 +119,9 @@ LRESULT CWnd::ReflectOrDefault(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND subject = SubjectOf(m_hWnd, message, wParam, lParam);
     LRESULT result = 0;
     if (subject != m_hWnd && Reflect(subject, message, wParam, lParam, result)) return result;
+    if ((message == WM_MEASUREITEM || message == WM_DRAWITEM) && ServeTrackingMenu(message, wParam, lParam)) {
+        return TRUE;
+    }
     return DefWindowProc(message, wParam, lParam);
 }
 
@@ -112,12 +147,13 @@ bool CWnd::IsCommandEnabled(UINT id) {
 }
 
 BOOL CWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (!header) return FALSE;
+    if (!lParam) return FALSE;
     const Watch<CWnd> self(this);
-    if (Reflect(header->hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
+    if (Reflect(ReadNotifyHeader(lParam).hwndFrom, WM_NOTIFY, wParam, lParam, *result) || !self) return TRUE;
 
-    RoutedMessage notification{MessageKind::Notify, header->code, static_cast<UINT>(header->idFrom), wParam,
+    // The control may have changed the record.
+    const NMHDR header = ReadNotifyHeader(lParam);
+    RoutedMessage notification{MessageKind::Notify, header.code, static_cast<UINT>(header.idFrom), wParam,
                                lParam};
     const BOOL handled = OnCmdMsg(notification);
     *result = notification.result;
@@ -131,7 +167,7 @@ BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* re
         reflected.code = HIWORD(wParam);
     } else if (message == WM_NOTIFY) {
         reflected.kind = MessageKind::ReflectedNotify;
-        reflected.code = reinterpret_cast<const NMHDR*>(lParam)->code;
+        reflected.code = ReadNotifyHeader(lParam).code;
     }
     if (!CallHandler(reflected)) return FALSE;
     if (result) *result = reflected.result;

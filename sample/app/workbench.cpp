@@ -10,6 +10,7 @@
 #include "dockers/dockers.h"
 #include "framework/menu.h"
 #include "res/resource.h"
+#include "zrvui/customize.h"
 #include "zrvui/toolbars.h"
 
 namespace {
@@ -94,6 +95,13 @@ void Workbench::ShowAsLastTime(int showCommand) {
     const bool isUsual = showCommand == SW_SHOWNORMAL || showCommand == SW_SHOWDEFAULT;
     m_frame->ShowWindow(isUsual && m_maximized ? SW_SHOWMAXIMIZED : showCommand);
     m_palettes.Show();
+}
+
+void Workbench::OnCustomize() {
+    WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_frame);
+    WUICustomizePage toolbars(m_frame);
+    sheet.AddPage(&toolbars);
+    sheet.DoModal();
 }
 
 void Workbench::OnShowBar(UINT id) {

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "framework/frame_window.h"
+#include "palettes/sketch_palettes.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/toolbars/status_bar.h"
-#include "palettes/sketch_palettes.h"
 
 class Workbench : public CCmdTarget {
 public:
@@ -30,9 +30,9 @@ private:
     void OnUpdateDocker(CCmdUI* ui);
     void OnShowStatusBar();
     void OnUpdateShowStatusBar(CCmdUI* ui);
-    // Until there is a dialog for customising, the command switches customise mode.
-    void OnCustomize() { WZorvaToolBar::SetCustomizeMode(!WZorvaToolBar::InCustomizeMode()); }
-    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(TRUE); }
+    // The customise sheet, with the library's pages that there are so far.
+    void OnCustomize();
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;

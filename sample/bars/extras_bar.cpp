@@ -13,6 +13,7 @@
 #include "model/macros.h"
 #include "res/bars/extras.h"
 #include "res/resource.h"
+#include "zrvui/palettes.h"
 
 namespace {
 
@@ -52,12 +53,14 @@ class ExtrasStates : public CCmdTarget {
     DECLARE_MESSAGE_MAP();
 
     void OnUpdatePaint(CCmdUI* ui) { ui->Enable(ActiveDocument() != nullptr); }
-    void OnUpdateWebSite(CCmdUI* ui) { ui->Enable(TRUE); }
+    // Neither has a command of its own to enable it.
+    void OnUpdateAlwaysOn(CCmdUI* ui) { ui->Enable(TRUE); }
 };
 
 BEGIN_MESSAGE_MAP(ExtrasStates, CCmdTarget)
     ON_UPDATE_COMMAND_UI_RANGE(ID_PICK_FILL, ID_PICK_OUTLINE, OnUpdatePaint)
-    ON_UPDATE_COMMAND_UI(ID_HELP_WEB_SITE, OnUpdateWebSite)
+    ON_UPDATE_COMMAND_UI(ID_HELP_WEB_SITE, OnUpdateAlwaysOn)
+    ON_UPDATE_COMMAND_UI(ID_APP_LAUNCHER, OnUpdateAlwaysOn)
 END_MESSAGE_MAP()
 
 const BarTopic kTopic([](BarCatalog& catalog) {
@@ -68,10 +71,12 @@ const BarTopic kTopic([](BarCatalog& catalog) {
                       NewToolBarItem<PaintButton<ID_OUTLINE_NONE, &ShapeStyle::outline>>);
     catalog.AddItem({ID_HELP_WEB_SITE, 0, NewToolBarItem<WebSiteButton>, 0, kImageWebSite,
                      reinterpret_cast<DWORD_PTR>(kWebSite)});
+    // Lists the programs that the registry or the family's INI file names.
+    catalog.AddButton(ID_APP_LAUNCHER, kImageLauncher, WAppLauncherButton::ConstructItem);
     catalog.AddCommandTarget(std::make_unique<ExtrasStates>());
     catalog.AddBar({IDW_EXTRAS_BAR,
                     kBarVisible,
-                    {ID_PICK_FILL, ID_PICK_OUTLINE, kSpacerCommand, ID_HELP_WEB_SITE},
+                    {ID_PICK_FILL, ID_PICK_OUTLINE, kSpacerCommand, ID_HELP_WEB_SITE, ID_APP_LAUNCHER},
                     DockedAt(0, 400)});
 });
 

@@ -36,6 +36,7 @@
 // Strings
 #define IDS_STARTER_TITLE 300
 #define IDS_NO_RECENT_FILES 301
+#define IDS_CUSTOMIZE_CAPTION 302
 
 // The application modes. A mode's ID is also that of its name.
 #define IDS_MODE_NOTHING_SELECTED 400

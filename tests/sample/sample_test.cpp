@@ -9,6 +9,8 @@
 #include "support/temp_folder.h"
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
+#include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/toolbars/resources.h"
 
 namespace {
 
@@ -243,6 +245,22 @@ TEST_F(Sample, KeepsAFloatingDockerWhereTheUserMovedIt) {
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(ZoomFrame(), moved);
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
+    ASSERT_TRUE(Start());
+    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    HWND sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        sheet = FindWindow("#32770", "Customize");
+        return IsWindowVisible(sheet);
+    }));
+    const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
+    const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
+    EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(Exit(), 0U);
 }
 

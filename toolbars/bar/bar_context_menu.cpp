@@ -127,7 +127,8 @@ void BarContextMenu::Run(UINT command) {
         BarCommandInfo info{m_barId, command};
         NotifyApp(m_owner, AppNotification::BarMenuCommand, &info);
     } else if (command == ID_ZRVUI_TOOLBAR_LIST) {
-        NotifyApp(m_owner, AppNotification::ToolBarListRequested);
+        if (!NotifyApp(m_owner, AppNotification::ToolBarListRequested))
+            WZorvaToolBar::LaunchZorvaToolBarListDlg(m_frame);
     } else if (command == ID_ZRVUI_CUSTOMIZE) {
         if (!NotifyApp(m_owner, AppNotification::CustomizeRequested) && m_frame)
             m_frame->PostMessage(WM_COMMAND, MAKEWPARAM(command, 1));

@@ -123,30 +123,30 @@ BOOL WTBImagedMenuButton::TrackMenu(CMenu* menu, int x, int y, CWnd* owner, cons
 
 BOOL WTBImagedMenuButton::OnTBMeasureItem(int /*controlId*/, MEASUREITEMSTRUCT* item) {
     if (!m_openMenu || item->CtlType != ODT_MENU) return FALSE;
-    m_openMenu->MeasureItem(*item);
+    m_openMenu->MeasureItem(item);
     return TRUE;
 }
 
 BOOL WTBImagedMenuButton::OnTBDrawItem(int /*controlId*/, DRAWITEMSTRUCT* item) {
     if (!m_openMenu || item->CtlType != ODT_MENU) return FALSE;
-    m_openMenu->DrawItem(*item);
+    m_openMenu->DrawItem(item);
     return TRUE;
 }
 
-void WTBImagedMenuButton::IMBMenu::MeasureItem(MEASUREITEMSTRUCT& item) const {
-    item.itemWidth = m_itemSize.cx;
-    item.itemHeight = m_itemSize.cy;
+void WTBImagedMenuButton::IMBMenu::MeasureItem(MEASUREITEMSTRUCT* item) {
+    item->itemWidth = m_itemSize.cx;
+    item->itemHeight = m_itemSize.cy;
 }
 
-void WTBImagedMenuButton::IMBMenu::DrawItem(const DRAWITEMSTRUCT& item) const {
-    if (item.itemID == UINT_MAX) return;
+void WTBImagedMenuButton::IMBMenu::DrawItem(DRAWITEMSTRUCT* item) {
+    if (item->itemID == UINT_MAX) return;
     UINT state = kEntryInMenu;
-    if (item.itemState & ODS_SELECTED) state |= kEntrySelected;
-    if (item.itemState & (ODS_DISABLED | ODS_GRAYED)) state |= kEntryDisabled;
-    if (item.itemState & ODS_CHECKED) state |= kEntryChecked;
+    if (item->itemState & ODS_SELECTED) state |= kEntrySelected;
+    if (item->itemState & (ODS_DISABLED | ODS_GRAYED)) state |= kEntryDisabled;
+    if (item->itemState & ODS_CHECKED) state |= kEntryChecked;
     if (m_owner.IsImageOnMenu()) state |= kEntryWithImage;
-    CDC dc(item.hDC);
-    m_owner.DrawItem(dc, static_cast<int>(item.itemData), item.rcItem, state);
+    CDC dc(item->hDC);
+    m_owner.DrawItem(dc, static_cast<int>(item->itemData), item->rcItem, state);
 }
 
 void WTBImagedMenuButton::DrawItem(CDC& dc, int index, const CRect& rect, UINT state) {

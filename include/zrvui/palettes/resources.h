@@ -8,6 +8,8 @@
 #define IDS_ZRVUI_SCROLL_LOCK 23170
 // What the date shows until its first update. It gives the item its first length.
 #define IDS_ZRVUI_DATE 23183
+// The header of the table-size grid while nothing is picked.
+#define IDS_ZRVUI_TABLE_NO_PICK 23184
 
 // The palette properties: the page, the page for a host with a workspace manager, and the dialog.
 #define IDD_ZRVUI_PALETTE_PAGE 23047

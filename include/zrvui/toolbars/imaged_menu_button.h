@@ -72,8 +72,8 @@ protected:
     public:
         IMBMenu(WTBImagedMenuButton& owner, CSize itemSize) : m_owner(owner), m_itemSize(itemSize) {}
 
-        void MeasureItem(MEASUREITEMSTRUCT& item) const;
-        void DrawItem(const DRAWITEMSTRUCT& item) const;
+        void MeasureItem(MEASUREITEMSTRUCT* item) override;
+        void DrawItem(DRAWITEMSTRUCT* item) override;
 
     private:
         WTBImagedMenuButton& m_owner;

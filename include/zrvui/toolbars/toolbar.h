@@ -299,6 +299,10 @@ public:
     // Shows the menu that lists the bars of the window's frame, and carries out the choice. FALSE, without a
     // menu, while docking is disabled.
     static BOOL PopupContextMenu(CWnd* window, CPoint screenPoint);
+    // Runs the toolbar list dialog for the frame's bars. When the user leaves it with its Customize button,
+    // the customise command is posted to the frame with the notification code 1. The dialog and this
+    // function belong to the customisation dialogs.
+    static void LaunchZorvaToolBarListDlg(CWnd* frame = nullptr);
 
     // ---- One bar ---------------------------------------------------------------------------------------
 

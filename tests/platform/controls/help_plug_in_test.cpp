@@ -21,12 +21,12 @@ protected:
 
 using HelpPlugInTest = AppTest<HelpApp>;
 
-TEST_F(HelpPlugInTest, F1AsksTheApplicationForHelpOnTheWindowsContext) {
+TEST_F(HelpPlugInTest, F1WithoutATopicForTheControlShowsTheWindowsOwn) {
     HelpWindow window;
     ASSERT_TRUE(window.CreateEx(0, nullptr, "Help", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
     HELPINFO info{.cbSize = sizeof info, .iContextType = HELPINFO_WINDOW, .hItemHandle = window.m_hWnd};
     EXPECT_EQ(window.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)), TRUE);
-    EXPECT_THAT(m_app.asked, ElementsAre(std::pair<DWORD_PTR, UINT>(777, HELP_CONTEXT)));
+    EXPECT_THAT(m_app.asked, ElementsAre(std::pair<DWORD_PTR, UINT>(kWindowTopicBase + 777, HELP_CONTEXT)));
     window.DestroyWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -124,6 +125,10 @@ TEST_F(WindowTest, AControlSeesItsNotificationsBeforeItsParent) {
 
     NMHDR header{button, kChildId, static_cast<UINT>(NM_CLICK)};
     EXPECT_EQ(m_window.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)), 7);
+    // A packed record, as a list view sends for a key, may put the header at any address.
+    alignas(8) unsigned char packed[sizeof header + 1] = {};
+    std::memcpy(packed + 1, &header, sizeof header);
+    EXPECT_EQ(m_window.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(packed + 1)), 7);
 }
 
 TEST_F(WindowTest, AHandlerMayDeleteItsOwnWindowObject) {

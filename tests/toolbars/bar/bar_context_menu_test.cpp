@@ -61,7 +61,7 @@ protected:
 
     HelpRecordingApp m_helpApp;
     bool m_addsEntry = false;
-    LRESULT m_answer = 0;
+    LRESULT m_answer = 0;  // 0 lets the library open its own dialogs.
     BarMenuInfo m_opened{};
     BarCommandInfo m_chosen{};
 };
@@ -105,6 +105,7 @@ TEST_F(BarContextMenuTest, ADockBarsMenuEndsWithMoreToolbarsAfterFifteen) {
         if (id <= 15) expected += name + '=' + std::to_string(id + 3) + ", ";
     }
     StartHost();
+    m_answer = 1;  // The host shows its own list.
 
     const CPoint besideTheBar = CenterOf(*WZorvaToolBar::GetDockBar(&Frame(), DockPosition::Top));
     EXPECT_EQ(UseMenu(besideTheBar, 'M'), expected + "&More Toolbars...=43147");
