@@ -2,6 +2,7 @@
 // buttons.
 #include "zrvui/customize/shortcut_page.h"
 
+#include "controls/help_plug_in.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
@@ -63,6 +64,15 @@ WShortcutKeyPage::WShortcutKeyPage(BOOL editMode, UINT commandId, const char* co
 }
 
 WShortcutKeyPage::~WShortcutKeyPage() = default;
+
+void WShortcutKeyPage::_AddPlugIns() {
+    WPlugInWindow<CPropertyPage>::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(TemplateId()));
+}
+
+UINT WShortcutKeyPage::TemplateId() const {
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_psp.pszTemplate));
+}
 
 WSCKManager* WShortcutKeyPage::GetSckManager() {
     return GetZrvUiData()->GetSckManager();
@@ -140,7 +150,7 @@ void WShortcutKeyPage::HideTableCombo() {
     CRect freed = PlaceOf(*this, *label) | PlaceOf(*this, m_tableCombo);
     label->ShowWindow(SW_HIDE);
     m_tableCombo.ShowWindow(SW_HIDE);
-    const bool isWorkspaceTemplate = m_psp.pszTemplate == MAKEINTRESOURCE(IDD_ZRVUI_SHORTCUT_PAGE_WORKSPACE);
+    const bool isWorkspaceTemplate = TemplateId() == IDD_ZRVUI_SHORTCUT_PAGE_WORKSPACE;
     if (isWorkspaceTemplate) {
         if (CWnd* extra = Item(IDC_SCK_TABLE_EXTRA)) {
             freed |= PlaceOf(*this, *extra);

@@ -1,6 +1,7 @@
 // The shortcut-key page's keys: the capture of a typed sequence, its conflicts, the assignment and the list
 // of the selected command's sequences.
 #include <optional>
+#include <utility>
 
 #include "framework/scoped.h"
 #include "zrvui/core/customize_mgr.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr const char* kPrefixConflictText = "Conflicts with multiple shortcuts.";
+// The system posts this after a press of F1, whatever became of the key, and it turns into WM_HELP.
+constexpr UINT kKeyF1Message = 0x004D;
 
 // The command that an assignment took a sequence from, kept by name when it is dynamic: its ID may go with
 // its last shortcut.
@@ -57,7 +60,14 @@ BOOL WShortcutKeyPage::PreTranslateMessage(MSG* message) {
     BOOL changed = FALSE;
     switch (message->message) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: changed = m_keySequence.AddKeyDown(static_cast<UINT>(message->wParam)); break;
+        case WM_SYSKEYDOWN:
+            changed = m_keySequence.AddKeyDown(static_cast<UINT>(message->wParam));
+            m_f1IsStroke = changed && message->wParam == VK_F1;
+            break;
+        case kKeyF1Message:
+            // An F1 that went into the sequence asks for no help.
+            if (std::exchange(m_f1IsStroke, false)) return TRUE;
+            return CPropertyPage::PreTranslateMessage(message);
         case WM_KEYUP:
         case WM_SYSKEYUP: changed = m_keySequence.AddKeyUp(static_cast<UINT>(message->wParam)); break;
         case WM_CHAR:

@@ -58,6 +58,9 @@ public:
     void OnCancel() override;
 
 protected:
+    // F1 and What's This on a control show its topic from the help map of the page's template.
+    void _AddPlugIns() override;
+
     static WCustomizeMgr* GetCustomizeManager();
     static WIDManager* GetIDManager();
 
@@ -102,6 +105,8 @@ private:
     void RemoveUnderlines();
     void RestoreUnderlines();
     CWnd* Item(int id) const { return GetDlgItem(id); }
+    // The page's help ID too.
+    UINT TemplateId() const;
     BOOL IsChecked(int id) const;
 
     UINT m_tableId = 0;
@@ -117,4 +122,5 @@ private:
     WGroupComboBox m_tableCombo;
     WCategoryButton m_categoryButton;
     bool m_forwardingContextMenu = false;  // The tree may hand the message back to its parent.
+    bool m_f1IsStroke = false;             // The last F1 pressed in the key edit went into the sequence.
 };
