@@ -523,13 +523,13 @@ TEST_F(ShortcutPageWithoutTables, HidesTheTableComboAndSelectsItsCommandWhenFirs
     EXPECT_EQ(Run(script), IDCANCEL);
 }
 
-class ShortcutPageMadeByName : public ShortcutPageTest {
+class ShortcutPageFromRuntimeClass : public ShortcutPageTest {
 protected:
-    ShortcutPageMadeByName() : ShortcutPageTest({.fromRuntimeClass = true}) {}
+    ShortcutPageFromRuntimeClass() : ShortcutPageTest({.fromRuntimeClass = true}) {}
 };
 
 // Made from its runtime class, the page selects no command of its own.
-TEST_F(ShortcutPageMadeByName, ListsOnlyCommandsThatMayHaveShortcutKeysWithTheirNamesWhole) {
+TEST_F(ShortcutPageFromRuntimeClass, ListsOnlyCommandsThatMayHaveShortcutKeysWithTheirNamesWhole) {
     ASSERT_TRUE(RUNTIME_CLASS(WShortcutKeyPage)->IsDerivedFrom(RUNTIME_CLASS(CPropertyPage)));
     const auto script = [&] {
         OnUiThread([&] {
