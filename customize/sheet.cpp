@@ -47,7 +47,8 @@ int WCustomizeSheet::OnCreate(CREATESTRUCT* create) {
 
 // What's This for the control under the pointer, which may be one of a page's.
 void WCustomizeSheet::OnContextMenu(CWnd* window, CPoint screenPoint) {
-    if (!WPlugInSheetHelp::ShowSheetWhatsThis(this, screenPoint))
+    WPlugInSheetHelp* help = GetPlugIn<WPlugInSheetHelp>();
+    if (!help || !help->ShowSheetWhatsThis(this, screenPoint))
         DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window ? window->m_hWnd : m_hWnd),
                       MAKELPARAM(screenPoint.x, screenPoint.y));
 }

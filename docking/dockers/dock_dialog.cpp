@@ -1,5 +1,9 @@
 #include "zrvui/docking/dock_dialog.h"
 
+#include <memory>
+
+#include "controls/help_plug_in.h"
+
 namespace {
 
 constexpr CRect kEmptyDockerRect(0, 0, 160, 300);
@@ -24,4 +28,9 @@ int WZorvaDockDialog::OnCreate(CREATESTRUCT* create) {
     SetDefaultRects();
     ModifyStyle(0, WS_CLIPCHILDREN);
     return 0;
+}
+
+void WZorvaDockDialog::_AddPlugIns() {
+    WPlugInWindow::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp));
 }

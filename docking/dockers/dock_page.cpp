@@ -1,5 +1,9 @@
 #include "zrvui/docking/dock_page.h"
 
+#include <memory>
+
+#include "controls/help_plug_in.h"
+
 #include "zrvui/docking/dock_sheet.h"
 
 IMPLEMENT_DYNCREATE(WZorvaDockPPage, CPropertyPage);
@@ -29,6 +33,11 @@ CRect WZorvaDockPPage::MeasureTemplate() const {
 
 void WZorvaDockPPage::SetDefaultRects() {
     if (m_hWnd) m_rectDefaultHorz = m_rectDefaultFloat = m_rectDefaultVert = MeasureTemplate();
+}
+
+void WZorvaDockPPage::_AddPlugIns() {
+    WPlugInWindow::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(m_nIDHelp));
 }
 
 BOOL WZorvaDockPPage::OnInitDialog() {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 
+#include "controls/help_plug_in.h"
 #include "framework/frame_window.h"
 #include "framework/thread.h"
 #include "utilities/platform_info.h"
@@ -34,6 +35,7 @@ BEGIN_MESSAGE_MAP(WZorvaDockPSheet, CPropertySheet)
     ON_WM_CLOSE()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_LBUTTONDOWN()
+    ON_WM_CONTEXTMENU()
     ON_MESSAGE(PSM_SETCURSEL, OnSetCurSel)
     ON_MESSAGE(PSM_REMOVEPAGE, OnRemovePage)
     ON_MESSAGE(PSM_ADDPAGE, OnAddPage)
@@ -91,6 +93,16 @@ BOOL WZorvaDockPSheet::OnInitDialog() {
     m_wndTab.SubclassDlgItem(AFX_IDC_TAB_CONTROL, this);
     m_wndTab.ModifyStyle(0, TCS_TOOLTIPS | WS_CLIPSIBLINGS);
     return CPropertySheet::OnInitDialog();
+}
+
+void WZorvaDockPSheet::_AddPlugIns() {
+    WPlugInWindow::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInSheetHelp>(static_cast<DWORD_PTR>(m_nSheetHelp)));
+}
+
+void WZorvaDockPSheet::OnContextMenu(CWnd* /*window*/, CPoint point) {
+    WPlugInSheetHelp* help = GetPlugIn<WPlugInSheetHelp>();
+    if (!help || !help->ShowSheetWhatsThis(this, point)) Default();
 }
 
 void WZorvaDockPSheet::OnClose() {

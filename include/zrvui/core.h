@@ -12,6 +12,7 @@
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/key_sequence.h"
 #include "zrvui/core/menu_break_plugin.h"
+#include "zrvui/core/menu_item_data.h"
 #include "zrvui/core/menu_tip_plugin.h"
 #include "zrvui/core/menus.h"
 #include "zrvui/core/resources.h"

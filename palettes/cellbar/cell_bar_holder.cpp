@@ -1,9 +1,9 @@
 // The holder that stands in the frame's layout for a cell bar, and the floating frame of a cell bar.
 #include "zrvui/palettes/cell_bar_holder.h"
 
+#include "framework/ids.h"
 #include "framework/module.h"
 #include "framework/watch.h"
-#include "zrvui/toolbars/resources.h"
 
 namespace {
 
@@ -114,7 +114,8 @@ BOOL WCellBarMiniFrameWnd::Create(CWnd* parent, DWORD creationStyle, CRect rect)
     if (style & WS_CAPTION) {
         if (const HMENU menu = GetSystemMenu(m_hWnd, FALSE)) {
             DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
-            const CString hide = LoadResourceString(IDS_ZRVUI_HIDE);
+            // The host may leave Close as it is by not supplying the text.
+            const CString hide = LoadResourceString(AFX_IDS_HIDE);
             if (!hide.IsEmpty()) ModifyMenu(menu, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, hide);
         }
     }

@@ -4,60 +4,66 @@
 
 #include "controls/messages.h"
 #include "framework/app.h"
-#include "framework/handle.h"
+#include "framework/menu.h"
 #include "framework/module.h"
 #include "framework/property_sheet.h"
 
 namespace {
 
-constexpr char kWhatsThis[] = "&What's This?";
-constexpr UINT kWhatsThisCommand = 1;
+constexpr PlugInMapEntry kHelpMessages[] = {{WM_HELP, PlugInPhase::Before}};
+constexpr PlugInMessageMap kHelpMap{kHelpMessages};
 
-// The smallest visible child that holds the point, so that a control wins over the group box around it.
-HWND ControlUnder(HWND window, CPoint screenPoint) {
-    HWND found = nullptr;
-    LONG foundArea = 0;
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        CRect rect;
-        if (!IsWindowVisible(child) || !GetWindowRect(child, &rect) || !rect.PtInRect(screenPoint)) continue;
-        const LONG area = rect.Width() * rect.Height();
-        if (!found || area < foundArea) {
-            found = child;
-            foundArea = area;
-        }
-    }
-    return found;
+constexpr int kWhatsThisCommand = 1;
+
+void AskApplication(DWORD_PTR context, UINT command) {
+    if (CWinApp* app = AfxGetApp()) app->WinHelp(context, command);
 }
 
-void ShowTopic(DWORD context) {
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(context, HELP_CONTEXTPOPUP);
+// A context that cannot be a resource ID has no map.
+HelpIdMap LoadHelpIdMap(DWORD_PTR context) {
+    if (context == 0 || context > 0xFFFF) return {};
+    const char* name = MAKEINTRESOURCE(context);
+    const char* type = MAKEINTRESOURCE(kHelpIdMapType);
+    const HINSTANCE module = AfxFindResourceHandle(name, type);
+    const HRSRC resource = module ? FindResource(module, name, type) : nullptr;
+    const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const void* data = loaded ? LockResource(loaded) : nullptr;
+    return data ? ParseHelpIdMap(data, SizeofResource(module, resource)) : HelpIdMap{};
+}
+
+bool IsWithin(HWND window, HWND ancestor) {
+    return window && (window == ancestor || IsChild(ancestor, window));
+}
+
+// A click from the keyboard stands at the top left corner of the window that has the focus.
+CPoint ResolvePoint(HWND dialog, CPoint point) {
+    if (point != CPoint(-1, -1)) return point;
+    const HWND focus = GetFocus();
+    CRect rect;
+    GetWindowRect(IsWithin(focus, dialog) ? focus : dialog, &rect);
+    return rect.TopLeft();
 }
 
 }  // namespace
 
-DWORD WPlugInHelp::FindHelpContext(int controlId) const {
-    const std::span<const BYTE> map = LoadResourceBytes(m_helpId, MAKEINTRESOURCE(kHelpIdMapType));
-    constexpr std::size_t kPairSize = 2 * sizeof(DWORD);
-    for (std::size_t offset = 0; offset + kPairSize <= map.size(); offset += kPairSize) {
+HelpIdMap ParseHelpIdMap(const void* data, size_t size) {
+    HelpIdMap map;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t offset = 0; data && offset + 2 * sizeof(DWORD) <= size; offset += 2 * sizeof(DWORD)) {
         DWORD pair[2];
-        std::memcpy(pair, map.data() + offset, kPairSize);
+        std::memcpy(pair, bytes + offset, sizeof pair);
         if (pair[0] == 0 && pair[1] == 0) break;
-        if (pair[0] == static_cast<DWORD>(controlId)) return pair[1];
+        map.emplace_back(pair[0], pair[1]);
     }
-    return 0;
+    return map;
 }
 
-BOOL WPlugInHelp::ShowWhatsThis(CWnd* window, CPoint screenPoint) {
-    const HWND control = window ? ControlUnder(window->m_hWnd, screenPoint) : nullptr;
-    const DWORD context = control ? FindHelpContext(GetDlgCtrlID(control)) : 0;
-    if (!context) return FALSE;
-    const UniqueMenu menu(CreatePopupMenu());
-    AppendMenu(menu.Get(), MF_STRING, kWhatsThisCommand, kWhatsThis);
-    const UINT chosen = TrackPopupMenu(menu.Get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, screenPoint.x,
-                                       screenPoint.y, 0, window->m_hWnd, nullptr);
-    if (chosen == kWhatsThisCommand) ShowTopic(context);
-    return TRUE;
+WPlugInHelp* FindHelpPlugIn(CWnd* window) {
+    auto* client = dynamic_cast<WWndPlugInClient*>(window);
+    return client ? client->GetPlugIn<WPlugInHelp>() : nullptr;
 }
+
+// One dialog
 
 const PlugInMessageMap* WPlugInHelp::PLGINGetMsgMap() const {
     static constexpr PlugInMapEntry kEntries[] = {{WM_HELP, PlugInPhase::Before},
@@ -66,36 +72,113 @@ const PlugInMessageMap* WPlugInHelp::PLGINGetMsgMap() const {
     return &kMap;
 }
 
-BOOL WPlugInHelp::ShowWindowTopic() const {
-    if (!m_helpId) return FALSE;
-    if (CWinApp* app = AfxGetApp()) app->WinHelp(kWindowTopicBase + m_helpId, HELP_CONTEXT);
+BOOL WPlugInHelp::PrePlug() {
+    m_map = LoadHelpIdMap(m_context);
     return TRUE;
+}
+
+DWORD WPlugInHelp::GetControlHelpId(int controlId) const {
+    for (const auto& [control, context] : m_map) {
+        if (static_cast<int>(control) == controlId) return context;
+    }
+    return 0;
 }
 
 BOOL WPlugInHelp::PLGINHandlePreTrapMessage(PlugInMessage& message) {
-    if (message.message == WM_COMMAND)
-        return message.wParam == MAKEWPARAM(IDHELP, BN_CLICKED) && ShowWindowTopic();
+    if (message.message == WM_COMMAND) {
+        if (message.wParam != MAKEWPARAM(IDHELP, BN_CLICKED) || m_context == 0) return FALSE;
+        ShowTopic();
+        return TRUE;
+    }
     auto* request = reinterpret_cast<HELPINFO*>(message.lParam);
     if (!request || request->iContextType != HELPINFO_WINDOW) return FALSE;
-    if (SendMessage(GetClientWindow(), kMsgHelpInfo, 0, message.lParam) == 0) {
-        if (const DWORD context = FindHelpContext(request->iCtrlId)) {
-            ShowTopic(context);
-        } else if (!ShowWindowTopic()) {
-            return FALSE;
-        }
-    }
+    const HWND dialog = GetClientWindow();
     message.result = TRUE;
+    if (SendMessage(dialog, kMsgHelpInfo, 0, message.lParam)) return TRUE;
+    // The window may be gone by now.
+    const auto item = static_cast<HWND>(request->hItemHandle);
+    if (GetClientWindow() == dialog) ShowHelpFor(IsWindow(item) && IsWithin(item, dialog) ? item : dialog);
     return TRUE;
 }
 
-BOOL WPlugInSheetHelp::ShowSheetWhatsThis(CWnd* sheet, CPoint screenPoint) {
-    const auto* propertySheet = dynamic_cast<const CPropertySheet*>(sheet);
-    CPropertyPage* page = propertySheet ? propertySheet->GetActivePage() : nullptr;
-    if (auto* client = dynamic_cast<WWndPlugInClient*>(page); client && page->m_hWnd) {
-        if (auto* help = client->GetPlugIn<WPlugInHelp>(); help && help->ShowWhatsThis(page, screenPoint))
-            return TRUE;
+void WPlugInHelp::ShowHelpFor(HWND window) {
+    if (const DWORD context = window ? GetControlHelpId(GetDlgCtrlID(window)) : 0; context != 0) {
+        AskApplication(context, HELP_CONTEXTPOPUP);
+    } else {
+        ShowTopic();
     }
-    auto* client = dynamic_cast<WWndPlugInClient*>(sheet);
-    WPlugInSheetHelp* help = client ? client->GetPlugIn<WPlugInSheetHelp>() : nullptr;
-    return help && help->ShowWhatsThis(sheet, screenPoint);
+}
+
+void WPlugInHelp::ShowTopic() const {
+    if (m_context != 0) AskApplication(m_context, HELP_CONTEXT);
+}
+
+HWND WPlugInHelp::FindHelpedControl(HWND dialog, CPoint screenPoint) const {
+    HWND best = nullptr;
+    LONGLONG bestArea = 0;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        CRect rect;
+        if (!IsWindowVisible(child) || !GetWindowRect(child, &rect) || !rect.PtInRect(screenPoint)) continue;
+        if (GetControlHelpId(GetDlgCtrlID(child)) == 0) continue;
+        // A group box holds the controls that stand on it.
+        const LONGLONG area = LONGLONG{rect.Width()} * rect.Height();
+        if (!best || area < bestArea) {
+            best = child;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+BOOL WPlugInHelp::ShowWhatsThis(CWnd* dialog, CPoint point) {
+    if (!dialog || !dialog->m_hWnd) return FALSE;
+    const HWND dialogWindow = dialog->m_hWnd;
+    point = ResolvePoint(dialogWindow, point);
+    const HWND control = FindHelpedControl(dialogWindow, point);
+    if (!control) return FALSE;
+
+    const DWORD context = GetControlHelpId(GetDlgCtrlID(control));
+    CMenu menu;
+    if (!menu.CreatePopupMenu()) return FALSE;
+    AppendMenu(menu, MF_STRING, kWhatsThisCommand, "&What's This?");
+    if (menu.TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, point.x, point.y, dialog) == kWhatsThisCommand)
+        AskApplication(context, HELP_CONTEXTPOPUP);
+    return TRUE;
+}
+
+// A sheet
+
+namespace {
+
+CWnd* ActivePageOf(CWnd* sheet) {
+    auto* propertySheet = dynamic_cast<CPropertySheet*>(sheet);
+    CPropertyPage* page = propertySheet ? propertySheet->GetActivePage() : nullptr;
+    return page && page->m_hWnd ? page : nullptr;
+}
+
+}  // namespace
+
+const PlugInMessageMap* WPlugInSheetHelp::PLGINGetMsgMap() const {
+    return &kHelpMap;
+}
+
+BOOL WPlugInSheetHelp::PLGINHandlePreTrapMessage(PlugInMessage& message) {
+    const auto* request = reinterpret_cast<const HELPINFO*>(message.lParam);
+    if (!request || request->iContextType != HELPINFO_WINDOW) return FALSE;
+    message.result = TRUE;
+    CWnd* sheet = CWnd::FromHandlePermanent(GetClientWindow());
+    CWnd* page = ActivePageOf(sheet);
+    if (WPlugInHelp* pageHelp = FindHelpPlugIn(page)) {
+        const auto item = static_cast<HWND>(request->hItemHandle);
+        pageHelp->ShowHelpFor(IsWindow(item) && IsWithin(item, page->m_hWnd) ? item : nullptr);
+    } else if (m_sheetContext != 0) {
+        AskApplication(m_sheetContext, HELP_CONTEXT);
+    }
+    return TRUE;
+}
+
+BOOL WPlugInSheetHelp::ShowSheetWhatsThis(CWnd* sheet, CPoint point) {
+    CWnd* page = ActivePageOf(sheet);
+    WPlugInHelp* pageHelp = FindHelpPlugIn(page);
+    return pageHelp ? pageHelp->ShowWhatsThis(page, point) : FALSE;
 }

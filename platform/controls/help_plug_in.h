@@ -1,47 +1,78 @@
-// The help of a dialog, a property page or a property sheet: F1 and "What's This?" on a control show the
-// topic that the window's help-ID map gives that control, as a pop-up of the application's help, and the
-// window's Help button, or F1 where the map has no topic for the control, shows the window's own topic.
+// Help for dialogs, pages and sheets. F1 shows the help topic of the dialog, or a pop-up on the control that
+// has the focus; "What's This?" on a control's context menu shows that pop-up too, and the dialog's Help
+// button shows its topic. Every request goes through
+// the application's WinHelp.
 //
-// A help-ID map is a resource of type kHelpIdMapType whose ID is the window's help ID: pairs of 32-bit
-// values, a control's ID and its help context, ended by a pair of zeros. Before it looks there, the plug-in
-// offers the request to the window itself with kMsgHelpInfo; an answer other than 0 means that the window
-// has shown its own help.
+// A dialog's help context is its help ID, usually its template ID. The help contexts of its controls come
+// from its help-ID map: a resource of type kHelpIdMapType with that ID, holding pairs of 32-bit words
+// (control ID, help context) up to a pair of zeros.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "controls/plug_in.h"
 
-constexpr UINT kHelpIdMapType = 4096;
-// The window's own topic, which its Help button shows, is this plus its help ID.
-constexpr DWORD kWindowTopicBase = 0x20000;
+constexpr WORD kHelpIdMapType = 4096;
 
+using HelpIdMap = std::vector<std::pair<DWORD, DWORD>>;
+
+// The pairs before the first pair of zeros, or up to the last whole pair.
+ZRVCTL_API HelpIdMap ParseHelpIdMap(const void* data, size_t size);
+
+// Attached to a dialog or a page, with the dialog's help context.
 class ZRVCTL_API WPlugInHelp : public WWndPlugIn {
 public:
-    explicit WPlugInHelp(UINT helpId) : m_helpId(helpId) {}
-
-    UINT GetHelpId() const { return m_helpId; }
-
-    // 0 when the map has no topic for the control.
-    DWORD FindHelpContext(int controlId) const;
-    // Shows a menu with "What's This?" for the control of `window` under the point, on the screen, and its
-    // topic when the user chooses the entry. FALSE, without a menu, for a point on no control with a topic.
-    BOOL ShowWhatsThis(CWnd* window, CPoint screenPoint);
+    explicit WPlugInHelp(DWORD_PTR context) : m_context(context) {}
 
     const PlugInMessageMap* PLGINGetMsgMap() const override;
+    // Loads the help-ID map through the resource chain; a dialog without one still has its topic.
+    BOOL PrePlug() override;
+    // WM_HELP: the window first gets kMsgHelpInfo, which it may answer with TRUE to take the request. The
+    // Help button's click: the dialog's topic.
     BOOL PLGINHandlePreTrapMessage(PlugInMessage& message) override;
 
+    // Offers "What's This?" for the control under the screen point (-1, -1: the top left corner of the
+    // focus window), when the map knows one there, and shows its pop-up when chosen. FALSE when there is no
+    // such control, so that the caller's default handling can run.
+    BOOL ShowWhatsThis(CWnd* dialog, CPoint point);
+
+    // Shows the pop-up of a control or, for a window that the map does not know, the dialog's topic.
+    void ShowHelpFor(HWND window);
+    void ShowTopic() const;
+
+    DWORD_PTR GetHelpContext() const { return m_context; }
+    // 0 for a control that the map does not know.
+    DWORD GetControlHelpId(int controlId) const;
+
 private:
-    // What the Help button shows; FALSE without a help ID.
-    BOOL ShowWindowTopic() const;
+    // The smallest visible control of the dialog that lies under the point and that the map knows.
+    HWND FindHelpedControl(HWND dialog, CPoint screenPoint) const;
 
-    UINT m_helpId;
+    DWORD_PTR m_context;
+    HelpIdMap m_map;
 };
 
-// The sheet's own: it shows the topics of the sheet's controls, and finds those of its pages' controls.
-class ZRVCTL_API WPlugInSheetHelp : public WPlugInHelp {
+// Attached to a property sheet. Help follows the active page, through the page's own WPlugInHelp; a page
+// without one shows the sheet's topic, when it was given a help context.
+class ZRVCTL_API WPlugInSheetHelp : public WWndPlugIn {
 public:
-    using WPlugInHelp::WPlugInHelp;
+    explicit WPlugInSheetHelp(DWORD_PTR sheetContext = 0) : m_sheetContext(sheetContext) {}
 
-    // What's This for the control under the point: one of the active page, with that page's help plug-in, or
-    // one of the sheet. FALSE when there is no such control with a topic.
-    static BOOL ShowSheetWhatsThis(CWnd* sheet, CPoint screenPoint);
+    const PlugInMessageMap* PLGINGetMsgMap() const override;
+    // WM_HELP for the sheet's own windows, and for pages that did not answer it themselves.
+    BOOL PLGINHandlePreTrapMessage(PlugInMessage& message) override;
+
+    // What's This for the sheet's active page: see WPlugInHelp::ShowWhatsThis.
+    BOOL ShowSheetWhatsThis(CWnd* sheet, CPoint point);
+
+    DWORD_PTR GetSheetHelpContext() const { return m_sheetContext; }
+
+private:
+    DWORD_PTR m_sheetContext;
 };
+
+// The help plug-in of a window object that is a plug-in client, or null.
+ZRVCTL_API WPlugInHelp* FindHelpPlugIn(CWnd* window);

@@ -38,3 +38,4 @@
 #define AFX_IDS_APP_TITLE 0xE000
 #define AFX_IDS_IDLEMESSAGE 0xE001
 #define AFX_IDS_MDICHILD 0xEF1F  // the prompt of the Window menu's list
+#define AFX_IDS_HIDE 0xF011      // the Close entry of a floating palette's system menu

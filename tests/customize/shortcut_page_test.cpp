@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "controls/help_plug_in.h"
 #include "framework/collections.h"
 #include "support/bytes.h"
 #include "support/library_test.h"
@@ -38,15 +37,6 @@ IMPLEMENT_DYNCREATE(MacroCategory, WCategory);
 
 class Owner : public CWnd {};
 
-// Records the help topics that it is asked to show.
-class HelpApp : public CWinApp {
-public:
-    HelpApp() : CWinApp("Test") {}
-    void WinHelp(DWORD_PTR context, UINT command) override { topics.emplace_back(context, command); }
-
-    std::vector<std::pair<DWORD_PTR, UINT>> topics;
-};
-
 // Puts each table after the main one into a group of its own.
 class GroupedPage : public WShortcutKeyPage {
 public:
@@ -64,10 +54,10 @@ struct PageSetup {
     bool fromRuntimeClass = false;
 };
 
-class ShortcutPageTest : public LibraryTestWith<WCustomizeMgr, HelpApp> {
+class ShortcutPageTest : public LibraryTest {
 protected:
     explicit ShortcutPageTest(PageSetup setup = {})
-        : LibraryTestWith(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(setup)) {
+        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(setup)) {
         m_manager->RegisterDynamicCmds(kFirstDynamicId, kFirstDynamicId + 99);
         m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, m_auxTables.data(), setup.auxTables);
@@ -292,25 +282,25 @@ TEST_F(ShortcutPageTest, CapturedKeysFireNoMnemonicAndTabAloneMovesOn) {
 
 // Plain F1 is no stroke, so that help is where it always is; with a modifier it is one.
 TEST_F(ShortcutPageTest, F1ShowsThePageTopicUnlessTheKeyFieldTakesItAsAStroke) {
-    const std::pair<DWORD_PTR, UINT> topic{kWindowTopicBase + IDD_ZRVUI_SHORTCUT_PAGE, HELP_CONTEXT};
+    const std::pair<DWORD_PTR, UINT> topic{IDD_ZRVUI_SHORTCUT_PAGE, HELP_CONTEXT};
     const auto script = [&] {
         FocusControl(IDC_SCK_KEY_EDIT);
         PressKeys({VK_SHIFT, VK_F1});
         OnUiThread([&] {
             EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Shift+F1");
-            EXPECT_TRUE(m_app.topics.empty());
+            EXPECT_TRUE(m_app.helpRequests.empty());
         });
         PressKey(VK_F1);
         OnUiThread([&] {
             EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Shift+F1");
-            EXPECT_EQ(m_app.topics, std::vector{topic});
+            EXPECT_EQ(m_app.helpRequests, std::vector{topic});
         });
         FocusControl(IDC_SCK_COMMAND_TREE);
         PressKey(VK_F1);
         CloseSheet(IDCANCEL);
     };
     EXPECT_EQ(Run(script), IDCANCEL);
-    EXPECT_EQ(m_app.topics, std::vector(2, topic));
+    EXPECT_EQ(m_app.helpRequests, std::vector(2, topic));
 }
 
 TEST_F(ShortcutPageTest, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {

@@ -240,10 +240,9 @@ TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
         ClickControl(dialog, IDHELP);
         PressKey(VK_ESCAPE);
     });
-    EXPECT_THAT(m_host.topics,
-                ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
-                            std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP),
-                            std::pair<DWORD_PTR, UINT>(0x20000 + IDD_ZRVUI_TOOLBAR_LIST, HELP_CONTEXT)));
+    EXPECT_THAT(m_host.topics, ElementsAre(std::pair<DWORD_PTR, UINT>(0xDB010410, HELP_CONTEXTPOPUP),
+                                           std::pair<DWORD_PTR, UINT>(0xDB010408, HELP_CONTEXTPOPUP),
+                                           std::pair<DWORD_PTR, UINT>(IDD_ZRVUI_TOOLBAR_LIST, HELP_CONTEXT)));
 }
 
 TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {

@@ -251,8 +251,11 @@ TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {
     EXPECT_EQ(frame->GetWindowRect().left, strip.left);
     EXPECT_EQ(frame->GetClientRect().Height(),
               bar.GetGridPicker()->GetRequiredGridSize(WGridPickerCtrl::kAll, 3).cy);
-    // The docked strip keeps its room, so nothing else moves.
+    // The docked strip keeps its room, so nothing else moves, even when the frame lays out its bars.
     EXPECT_EQ(Bar(1).GetWindowRect(), toolbar);
+    Frame().RecalcLayout(TRUE);
+    EXPECT_EQ(bar.GetHolder()->GetWindowRect(), strip);
+    EXPECT_TRUE(bar.InPopupMode());
 
     const WGPFixedCell& grid = *bar.GetGridPicker();
     const int last = grid.GetNumberOfCells() - 1;
@@ -369,6 +372,13 @@ TEST_F(CellBarTest, ClosingAFrameThatKeepsItsPaletteHidesItUntilItIsShownAgain) 
     ASSERT_NE(frame, nullptr);
     ASSERT_TRUE(frame->IsWindowVisible());
 
+    // Its system menu hides rather than closes, and offers no sizing.
+    const HMENU menu = GetSystemMenu(*frame, FALSE);
+    char text[32] = {};
+    GetMenuString(menu, SC_CLOSE, text, sizeof text, MF_BYCOMMAND);
+    EXPECT_STREQ(text, "&Hide");
+    EXPECT_EQ(GetMenuState(menu, SC_SIZE, MF_BYCOMMAND), UINT(-1));
+
     frame->SendMessage(WM_CLOSE);
     EXPECT_FALSE(frame->IsWindowVisible());
     EXPECT_FALSE(bar.IsVisible());
@@ -419,6 +429,32 @@ TEST_F(CellBarTest, ResizingSnapsToWholeCellsAndAddsAScrollBarWhenTheyDoNotFit) 
     EXPECT_TRUE(bar.GetFloatScrollBar());
     EXPECT_EQ(bar.GetGridPicker()->GetNoOfColumns(), 1);
     EXPECT_EQ(frame.GetWindowRect().left, square.left);
+}
+
+// Twelve cells: a corner dragged mostly sideways keeps the columns it reaches, and one dragged mostly
+// downwards the rows, with only as many columns as those rows need.
+TEST_F(CellBarTest, ACornerSnapsToTheSideThatMovedTheMost) {
+    WZorvaCellBar& bar = MakeBar(12, UINT{kScrollButtonsNone} | kCellBarNoPopupButton, kCellBarFloating);
+    bar.ToggleDockPos();
+    PumpMessages();
+    WCellBarMiniFrameWnd& frame = *bar.GetFloatingFrame();
+    const WGPFixedCell& grid = *bar.GetGridPicker();
+    const int cell = bar.GetCellWidth();
+    const auto dragCornerTo = [&](int columns, int rows, CSize extra) {
+        const CRect start = frame.GetWindowRect();
+        const CPoint corner(start.right - 1, start.bottom - 1);
+        const CSize wanted = grid.GetRequiredGridSize(columns, rows) + CSize(4, 4) + extra;
+        Drag(corner, corner + (wanted - frame.GetClientRect().Size()));
+        PumpMessages();
+        return std::pair(bar.GetFloatColumns(), bar.GetFloatRows());
+    };
+
+    ASSERT_EQ(dragCornerTo(4, 3, {}), std::pair(4, 3));
+    // A column and a third across, a third of a row down: the width leads.
+    EXPECT_EQ(dragCornerTo(5, 3, CSize(cell / 3, cell / 3)), std::pair(5, 3));
+    // A third of a column across, half a row down: the height leads, and three rows need four columns.
+    EXPECT_EQ(dragCornerTo(5, 3, CSize(cell / 3, cell / 2)), std::pair(4, 3));
+    EXPECT_FALSE(bar.GetFloatScrollBar());
 }
 
 }  // namespace

@@ -8,15 +8,69 @@ using testing::IsEmpty;
 
 namespace {
 
+// A palette of another kind than a cell bar, without a window, which records how it was saved.
+class PlainPalette : public WIOSPWnd {
+public:
+    explicit PlainPalette(std::vector<int>& saved) : m_saved(saved) {}
+
+    BOOL CreateBar(WZorvaOSPMgr* manager, CString /*name*/, const char* /*title*/, const char* contentsId,
+                   DWORD /*style*/, CFrameWnd* /*frame*/, UINT id, CFrameWnd* /*owner*/,
+                   DWORD_PTR /*creationValue*/) override {
+        SetOSPMgr(manager);
+        SetContentsID(contentsId);
+        SetTempID(id);
+        m_id = id;
+        return TRUE;
+    }
+    BOOL DeleteBar() override {
+        OnBarDeleted();
+        return TRUE;
+    }
+    BOOL ShowBar(BOOL show) override { return m_visible = show, TRUE; }
+    BOOL InitialUpdate() override { return TRUE; }
+    BOOL IsBarVisible() override { return m_visible; }
+    BOOL IsFloating() override { return FALSE; }
+    CWnd* GetBarWnd() override { return nullptr; }
+    UINT GetBarID() const override { return m_id; }
+    BOOL LoadBar(ZRVUI_OSPDATA* state, ZRVUI_OSPGENERALDATA* /*general*/) override {
+        return m_visible = state->show, TRUE;
+    }
+    BOOL SaveBar(int dockOrder) override { return m_saved.push_back(dockOrder), TRUE; }
+    BOOL GetBarTitle(CString& title) const override { return title = "Plain", TRUE; }
+    BOOL SetBarTitle(const CString& /*title*/) override { return TRUE; }
+    UINT GetCellBarStyle() override { return 0; }
+    void _SetLargeSwatch(BOOL /*large*/, BOOL /*relayout*/) override {}
+    void _SetRBSpecialBehavior(BOOL /*on*/) override {}
+    void _ShowFixedCell(BOOL /*show*/) override {}
+    void _SetAlternateLook(BOOL /*on*/) override {}
+    void _SetNbDockedRowsCols(int /*count*/) override {}
+    int _GetNbDockedRowsCols() override { return 1; }
+    DWORD _GetGridStyle() override { return 0; }
+
+private:
+    std::vector<int>& m_saved;
+    UINT m_id = 0;
+    BOOL m_visible = FALSE;
+};
+
 class TestOSPMgr : public WZorvaOSPMgr {
 public:
     std::vector<std::string> created;  // The contents IDs.
     std::vector<UINT> removed;
+    // How many of the next palettes are PlainPalette, and the dock orders they were saved with.
+    int plainPalettes = 0;
+    std::vector<int> plainSaved;
 
     using WZorvaOSPMgr::GetBarWnd;
 
 protected:
-    WIOSPWnd* ConstructBar() override { return new WZorvaOSPCellBar; }
+    WIOSPWnd* ConstructBar() override {
+        if (plainPalettes > 0) {
+            --plainPalettes;
+            return new PlainPalette(plainSaved);
+        }
+        return new WZorvaOSPCellBar;
+    }
     void OnBarCreated(UINT /*id*/, CString& contentsId) override { created.emplace_back(contentsId); }
     void OnBarRemoved(UINT id) override { removed.push_back(id); }
 };
@@ -115,6 +169,8 @@ TEST_P(OSPManagerTest, IDsComeFromTheRangeAndTheOneFreedLastIsReusedFirst) {
     EXPECT_EQ(m_manager->GetBars().size(), 3u);
 
     EXPECT_TRUE(m_manager->DeleteBars(10));
+    // A palette that is deleted is saved without a place among the docked ones.
+    EXPECT_EQ(ReadIni("ZrvuiOSPA", "DockOrder"), "-1");
     EXPECT_TRUE(m_manager->DeleteBars(12));
     EXPECT_THAT(m_manager->removed, ElementsAre(10, 12));
     EXPECT_EQ(Open("D"), 12u);
@@ -186,6 +242,37 @@ TEST_P(OSPManagerTest, AFrameThatGoesFirstKeepsTheSavedOrder) {
     EXPECT_EQ(ReadIni("ZrvuiOSPB", "DockOrder"), "1");
     EXPECT_THAT(m_manager->GetBars(), IsEmpty());
     EXPECT_THAT(m_manager->removed, ElementsAre(10, 11));
+}
+
+TEST_P(OSPManagerTest, PalettesAreSavedWithoutOrderWhenTheFirstIsNoCellBar) {
+    Open("A");
+    Open("B");
+    m_manager->SaveBars();
+    ASSERT_EQ(ReadIni("ZrvuiOSPB", "DockOrder"), "1");
+    m_manager->DeleteBars(0);
+
+    m_manager->plainPalettes = 1;
+    ZRVUI_OSPDATA plain = State("Plain");
+    ASSERT_TRUE(m_manager->CreateNewBar(plain));
+    Open("B");
+    ASSERT_EQ(m_manager->GetBars().begin()->first, 10u);
+    m_manager->SaveBars();
+    EXPECT_THAT(m_manager->plainSaved, ElementsAre(-1));
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "DockOrder"), "-1");
+    EXPECT_EQ(ReadIni("ZrvuiOSPB", "DockPosition"), "2");
+    m_manager->DeleteBars(0);
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+}
+
+TEST_P(OSPManagerTest, AStoredPositionThatNoPaletteCanTakeLeavesItWhereItWasMade) {
+    Open("A");
+    Restart();
+    WriteIni("ZrvuiOSPA", "DockPosition", "0");
+    ASSERT_TRUE(m_manager->LoadBars());
+    ASSERT_EQ(m_manager->GetBars().size(), 1u);
+    const WZorvaOSPCellBar& palette = Palette(10);
+    EXPECT_EQ(palette.GetDockPos(), kCellBarBottom);
+    EXPECT_TRUE(palette.IsWindowVisible());
 }
 
 TEST_P(OSPManagerTest, APaletteClosedByTheUserStaysClosedUntilItIsOpenedAgain) {

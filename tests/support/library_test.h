@@ -9,8 +9,8 @@
 #include "utilities/workspace_manager.h"
 #include "zrvui/core.h"
 
-template <class Manager, class App = TestApp>
-class LibraryTestWith : public AppTest<App> {
+template <class Manager>
+class LibraryTestWith : public UiTest {
 protected:
     // A test that asks for command information must name a master menu among its resources.
     explicit LibraryTestWith(UINT masterMenu = 0) : m_masterMenu(masterMenu) {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -49,9 +50,14 @@ protected:
     App m_app;
 };
 
+// Records the help that is asked for instead of starting the help program.
 class TestApp : public CWinApp {
 public:
     TestApp() : CWinApp("Test") {}
+
+    void WinHelp(DWORD_PTR context, UINT command) override { helpRequests.emplace_back(context, command); }
+
+    std::vector<std::pair<DWORD_PTR, UINT>> helpRequests;
 };
 
 using UiTest = AppTest<TestApp>;

@@ -7,16 +7,11 @@
 // Every command, place holder and separator of the menu tree owns a WMenuItemData, which the tree frees.
 #pragma once
 
+#include "zrvui/core/menu_item_data.h"
 #include "zrvui/customize/command_tree.h"
 
 class WCustomizeMgr;
 class WMenuTreeCtrl;
-
-struct WMenuItemData {
-    int id = 0;  // -1 for a dynamic command, which the two names identify
-    CString command;
-    CString category;  // empty for commands of the master menu
-};
 
 // What the trees need of the menus page.
 class ZRVUI_API WMenuEditHost {

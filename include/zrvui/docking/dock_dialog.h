@@ -21,6 +21,9 @@ protected:
     void OnOK() override { UpdateData(TRUE); }
     void OnCancel() override {}
 
+    // F1 help for the template's help ID.
+    void _AddPlugIns() override;
+
     int OnCreate(CREATESTRUCT* create);
     DECLARE_MESSAGE_MAP();
 };

@@ -33,6 +33,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    // F1 and What's This help for the template's help ID.
+    void _AddPlugIns() override;
 
     void OnLButtonDown(UINT keys, CPoint point);
     void OnWindowPosChanged(WINDOWPOS* position);

@@ -90,8 +90,12 @@ protected:
 
     BOOL OnInitDialog() override;
     void PostNcDestroy() override { m_bCreated = FALSE; }
+    // Help follows the active page.
+    void _AddPlugIns() override;
 
     void OnClose();
+    // What's This for a control of the active page.
+    void OnContextMenu(CWnd* window, CPoint point);
     void OnWindowPosChanged(WINDOWPOS* position);
     void OnLButtonDown(UINT keys, CPoint point);
     LRESULT OnSetCurSel(WPARAM index, LPARAM);
@@ -103,6 +107,8 @@ protected:
     BOOL m_bOldComCtl32Dll = FALSE;
     WZorvaDockTab m_wndTab{*this};
     BOOL m_bCreated = FALSE;
+    // The sheet-help plug-in's help ID, when the group is first used.
+    int m_nSheetHelp = 1;
     static int m_nStaticGrpID;
 
 private:

@@ -175,7 +175,7 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
             EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex);
             const auto* help = Page().GetPlugIn<WPlugInHelp>();
             ASSERT_NE(help, nullptr);
-            EXPECT_EQ(help->GetHelpId(), UINT{IDD_ZRVUI_BUTTON_EDITOR})
+            EXPECT_EQ(help->GetHelpContext(), DWORD_PTR{IDD_ZRVUI_BUTTON_EDITOR})
                 << "F1 brings the page's help";
         });
         MouseDown(CellPoint(0, 0));

@@ -1,0 +1,6 @@
+#pragma once
+
+#define IDD_HELP_DOCKER 9810
+#define IDD_HELP_PAGE 9811
+#define IDC_HELP_KNOWN 1020
+#define IDC_HELP_UNKNOWN 1021
