@@ -1,5 +1,6 @@
 #include "zrvui/customize/category_button.h"
 
+#include "core/menus/menu_text.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/ui_data.h"
 
@@ -51,6 +52,7 @@ CString WCategoryButton::SelectedCreatableCategory(WPageCommandTree& tree) {
 
     CString name;
     tree.GetTreeItemText(parent, name);
+    StripMenuText(name, kStripAllMarks);
     const WIDManager* ids = GetZrvUiData()->GetIDManager();
     WCategory* category = ids ? ids->GetCustomCategory(name) : nullptr;
     return category && (category->GetStyles() & kCategoryCanCreate) ? name : CString();

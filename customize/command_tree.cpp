@@ -211,7 +211,7 @@ BOOL WCommand::GetHelpText(CString& text, HTREEITEM item) {
 
 void WCommand::UpdateAllSelections(HTREEITEM item) {
     WCustomizeMgr* manager = CustomizeMgr();
-    if (!manager) return;
+    if (!manager || !item) return;
     manager->SetLinkedCommand(GetItemText(item));
     manager->SetLinkedCommand(static_cast<UINT>(GetItemData(item)));
 }
@@ -238,3 +238,13 @@ BOOL WCommand::FilterCommandCategories(CString&, CString&, UINT) {
 }
 
 void WCommand::OnCommandCopy() {}
+
+BOOL WCommand::GetTreeItemText(HTREEITEM item, CString& text) const {
+    text.Empty();
+    if (!item) return FALSE;
+    for (const char character : GetItemText(item)) {
+        text += character;
+        if (character == '&') text += '&';
+    }
+    return TRUE;
+}

@@ -2,6 +2,7 @@
 // buttons.
 #include "zrvui/customize/shortcut_page.h"
 
+#include "controls/help_plug_in.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
@@ -28,7 +29,7 @@ CRect PlaceOf(const CWnd& parent, const CWnd& child) {
 
 }  // namespace
 
-IMPLEMENT_DYNAMIC(WShortcutKeyPage, CPropertyPage);
+IMPLEMENT_DYNCREATE(WShortcutKeyPage, CPropertyPage);
 
 BEGIN_MESSAGE_MAP(WShortcutKeyPage, CPropertyPage)
     ON_MESSAGE(WM_VKEYTOITEM, OnVKeyToItem)
@@ -48,24 +49,30 @@ BEGIN_MESSAGE_MAP(WShortcutKeyPage, CPropertyPage)
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
-WShortcutKeyPage::WShortcutKeyPage(WPageCommandTree& tree, UINT commandId)
-    : WShortcutKeyPage(tree, TRUE, commandId, "") {}
+WShortcutKeyPage::WShortcutKeyPage(UINT commandId) : WShortcutKeyPage(TRUE, commandId, "") {}
 
-WShortcutKeyPage::WShortcutKeyPage(WPageCommandTree& tree, const char* /*unused*/, const char* commandString)
-    : WShortcutKeyPage(tree, FALSE, kNamedShortcutCommand, commandString) {}
+WShortcutKeyPage::WShortcutKeyPage(const char* /*unused*/, const char* commandString)
+    : WShortcutKeyPage(FALSE, kNamedShortcutCommand, commandString) {}
 
-WShortcutKeyPage::WShortcutKeyPage(WPageCommandTree& tree, BOOL editMode, UINT commandId,
-                                   const char* commandString)
+WShortcutKeyPage::WShortcutKeyPage(BOOL editMode, UINT commandId, const char* commandString)
     : WPlugInWindow(ChooseTemplate()),
       m_keySequence(editMode),
       m_initialCommandId(commandId),
-      m_initialCommand(commandString ? commandString : ""),
-      m_tree(tree) {
+      m_initialCommand(commandString ? commandString : "") {
     if (WCustomizeMgr* manager = GetCustomizeManager()) manager->ResetLinkedCommand();
     WMenuButton::RegisterMenuButton();
 }
 
 WShortcutKeyPage::~WShortcutKeyPage() = default;
+
+void WShortcutKeyPage::_AddPlugIns() {
+    WPlugInWindow<CPropertyPage>::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInHelp>(TemplateId()));
+}
+
+UINT WShortcutKeyPage::TemplateId() const {
+    return static_cast<UINT>(reinterpret_cast<UINT_PTR>(m_psp.pszTemplate));
+}
 
 WSCKManager* WShortcutKeyPage::GetSckManager() {
     return GetZrvUiData()->GetSckManager();
@@ -81,7 +88,7 @@ WIDManager* WShortcutKeyPage::GetIDManager() {
 
 void WShortcutKeyPage::DoDataExchange(CDataExchange* exchange) {
     CPropertyPage::DoDataExchange(exchange);
-    DDX_Control(exchange, IDC_SCK_COMMAND_TREE, m_tree.GetTreeWnd());
+    DDX_Control(exchange, IDC_SCK_COMMAND_TREE, m_tree);
     DDX_Control(exchange, IDC_SCK_KEY_LIST, m_keyList);
     DDX_Control(exchange, IDC_SCK_KEY_EDIT, m_keyEdit);
     DDX_Control(exchange, IDC_SCK_HELP_TEXT, m_helpText);
@@ -143,14 +150,14 @@ void WShortcutKeyPage::HideTableCombo() {
     CRect freed = PlaceOf(*this, *label) | PlaceOf(*this, m_tableCombo);
     label->ShowWindow(SW_HIDE);
     m_tableCombo.ShowWindow(SW_HIDE);
-    const bool isWorkspaceTemplate = m_psp.pszTemplate == MAKEINTRESOURCE(IDD_ZRVUI_SHORTCUT_PAGE_WORKSPACE);
+    const bool isWorkspaceTemplate = TemplateId() == IDD_ZRVUI_SHORTCUT_PAGE_WORKSPACE;
     if (isWorkspaceTemplate) {
         if (CWnd* extra = Item(IDC_SCK_TABLE_EXTRA)) {
             freed |= PlaceOf(*this, *extra);
             extra->ShowWindow(SW_HIDE);
         }
     }
-    CWnd& grown = isWorkspaceTemplate ? m_keyList : m_tree.GetTreeWnd();
+    CWnd& grown = isWorkspaceTemplate ? m_keyList : static_cast<CWnd&>(m_tree);
     CRect rect = PlaceOf(*this, grown);
     rect.top = std::min(rect.top, freed.top);
     rect.bottom = std::max(rect.bottom, freed.bottom);
@@ -181,7 +188,7 @@ BOOL WShortcutKeyPage::OnSetActive() {
 }
 
 BOOL WShortcutKeyPage::OnKillActive() {
-    m_tree.UpdateAllSelections(TreeView_GetSelection(m_tree.GetTreeWnd().m_hWnd));
+    m_tree.UpdateAllSelections(m_tree.GetSelectedItem());
     return TRUE;
 }
 
@@ -225,10 +232,10 @@ void WShortcutKeyPage::OnDestroy() {
 }
 
 void WShortcutKeyPage::OnContextMenu(CWnd* window, CPoint point) {
-    CWnd& tree = m_tree.GetTreeWnd();
-    if (window && window->m_hWnd == tree.m_hWnd && !m_forwardingContextMenu) {
+    if (window && window->m_hWnd == m_tree.m_hWnd && !m_forwardingContextMenu) {
         const ScopedValue forwarding(m_forwardingContextMenu, true);
-        tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree.m_hWnd), MAKELPARAM(point.x, point.y));
+        m_tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd),
+                           MAKELPARAM(point.x, point.y));
         return;
     }
     Default();

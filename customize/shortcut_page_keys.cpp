@@ -1,6 +1,7 @@
 // The shortcut-key page's keys: the capture of a typed sequence, its conflicts, the assignment and the list
 // of the selected command's sequences.
 #include <optional>
+#include <utility>
 
 #include "framework/scoped.h"
 #include "zrvui/core/customize_mgr.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr const char* kPrefixConflictText = "Conflicts with multiple shortcuts.";
+// The system posts this after a press of F1, whatever became of the key, and it turns into WM_HELP.
+constexpr UINT kKeyF1Message = 0x004D;
 
 // The command that an assignment took a sequence from, kept by name when it is dynamic: its ID may go with
 // its last shortcut.
@@ -57,7 +60,14 @@ BOOL WShortcutKeyPage::PreTranslateMessage(MSG* message) {
     BOOL changed = FALSE;
     switch (message->message) {
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: changed = m_keySequence.AddKeyDown(static_cast<UINT>(message->wParam)); break;
+        case WM_SYSKEYDOWN:
+            changed = m_keySequence.AddKeyDown(static_cast<UINT>(message->wParam));
+            m_f1IsStroke = changed && message->wParam == VK_F1;
+            break;
+        case kKeyF1Message:
+            // An F1 that went into the sequence asks for no help.
+            if (std::exchange(m_f1IsStroke, false)) return TRUE;
+            return CPropertyPage::PreTranslateMessage(message);
         case WM_KEYUP:
         case WM_SYSKEYUP: changed = m_keySequence.AddKeyUp(static_cast<UINT>(message->wParam)); break;
         case WM_CHAR:
@@ -111,18 +121,18 @@ void WShortcutKeyPage::RestoreUnderlines() {
     m_savedTexts.clear();
 }
 
+// The tree's texts come with their ampersands doubled; the names are taken back whole, since the ID manager
+// and the tables know a dynamic command by them.
 UINT WShortcutKeyPage::GetSelectedCommandID(CString& category, CString& command) const {
-    const HWND tree = m_tree.GetTreeWnd().m_hWnd;
-    const HTREEITEM selected = tree ? TreeView_GetSelection(tree) : nullptr;
-    const HTREEITEM parent = selected ? TreeView_GetParent(tree, selected) : nullptr;
-    if (!parent || TreeView_GetChild(tree, selected)) return 0;
-    m_tree.GetTreeItemText(parent, category);
+    const HTREEITEM selected = m_tree.m_hWnd ? m_tree.GetSelectedItem() : nullptr;
+    if (!m_tree.IsCommandItem(selected)) return 0;
+    m_tree.GetTreeItemText(m_tree.GetParentItem(selected), category);
     m_tree.GetTreeItemText(selected, command);
+    category = RemoveAmpersands(category);
+    command = RemoveAmpersands(command);
     const WIDManager* ids = GetIDManager();
     if (ids && ids->IsCustomCategory(category)) return kNamedShortcutCommand;
-    TVITEM item{.mask = TVIF_PARAM, .hItem = selected};
-    TreeView_GetItem(tree, &item);
-    return static_cast<UINT>(item.lParam);
+    return static_cast<UINT>(m_tree.GetItemData(selected));
 }
 
 UINT WShortcutKeyPage::GetSelectedTableCommand() const {

@@ -4,6 +4,7 @@
 #include "zrvui/core/command_info.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/ui_data.h"
+#include "zrvui/customize/shortcut_tree.h"
 
 BOOL FilterShortcutTreeEntry(CString& category, CString& command, UINT /*id*/) {
     CString& tested = command.IsEmpty() ? category : command;
@@ -14,4 +15,8 @@ BOOL FilterShortcutTreeEntry(CString& category, CString& command, UINT /*id*/) {
     const bool isCustomCategory = command.IsEmpty() && ids && ids->IsCustomCategory(category);
     if (!isCustomCommand && !isCustomCategory) StripMenuText(tested, kStripAllMarks);
     return TRUE;
+}
+
+BOOL WSCKCmdTree::FilterCommandCategories(CString& category, CString& command, UINT id) {
+    return FilterShortcutTreeEntry(category, command, id);
 }

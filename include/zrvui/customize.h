@@ -11,5 +11,6 @@
 #include "zrvui/customize/sheet.h"
 #include "zrvui/customize/shortcut_page.h"
 #include "zrvui/customize/shortcut_page_ids.h"
+#include "zrvui/customize/shortcut_tree.h"
 #include "zrvui/customize/toolbar_list_dialog.h"
 #include "zrvui/customize/toolbars_page.h"

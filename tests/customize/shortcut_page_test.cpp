@@ -6,14 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "customize/shortcut_tree_filter.h"
 #include "framework/collections.h"
 #include "support/bytes.h"
 #include "support/library_test.h"
 #include "support/screenshot.h"
 #include "support/temp_folder.h"
 #include "tests/customize/shortcut_page_resources.h"
-#include "tests/customize/test_command_tree.h"
+#include "tests/customize/tree_fixture.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
 #include "zrvui/customize/shortcut_page_ids.h"
@@ -23,22 +22,15 @@ namespace {
 constexpr UINT kFirstDynamicId = 0x7000;
 
 // "Macros", which can create and delete its commands.
-class MacroCategory : public WCategory {
+class MacroCategory : public ListCategory {
     DECLARE_DYNCREATE(MacroCategory);
 
 public:
-    const char* GetName() override { return "Macros"; }
-    int GetCmdCount() override { return static_cast<int>(kCommands.size()); }
-    POSITION GetFirstCmd() override { return PositionFromIndex(0, kCommands.size()); }
-    const char* GetNextCmd(POSITION& position) override {
-        const std::size_t index = IndexFromPosition(position);
-        position = PositionFromIndex(index + 1, kCommands.size());
-        return kCommands[index];
+    MacroCategory() {
+        m_name = "Macros";
+        m_styles = kCategoryCanCreate | kCategoryCanDelete;
+        m_commands = {"Alpha", "Beta", "R&D"};
     }
-    DWORD GetStyles() override { return kCategoryCanCreate | kCategoryCanDelete; }
-
-private:
-    static constexpr std::array kCommands = {"Alpha", "Beta", "R&D"};
 };
 
 IMPLEMENT_DYNCREATE(MacroCategory, WCategory);
@@ -59,12 +51,13 @@ struct PageSetup {
     int auxTables = 1;
     UINT command = 0;
     const char* commandString = nullptr;  // Makes the page with the string constructor.
+    bool fromRuntimeClass = false;
 };
 
 class ShortcutPageTest : public LibraryTest {
 protected:
     explicit ShortcutPageTest(PageSetup setup = {})
-        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(m_tree, setup)) {
+        : LibraryTest(IDR_SCK_PAGE_MASTER), m_setup(Prepare(setup)), m_madePage(MakePage(setup)) {
         m_manager->RegisterDynamicCmds(kFirstDynamicId, kFirstDynamicId + 99);
         m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(MacroCategory));
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, m_auxTables.data(), setup.auxTables);
@@ -78,9 +71,14 @@ protected:
         return setup;
     }
 
-    static std::unique_ptr<GroupedPage> MakePage(WPageCommandTree& tree, const PageSetup& setup) {
-        if (setup.commandString) return std::make_unique<GroupedPage>(tree, "", setup.commandString);
-        return std::make_unique<GroupedPage>(tree, setup.command);
+    static std::unique_ptr<WShortcutKeyPage> MakePage(const PageSetup& setup) {
+        if (setup.fromRuntimeClass) return RUNTIME_CLASS(WShortcutKeyPage)->Create<WShortcutKeyPage>();
+        if (setup.commandString) return std::make_unique<GroupedPage>("", setup.commandString);
+        return std::make_unique<GroupedPage>(setup.command);
+    }
+
+    static ListCategory& Macros() {
+        return *dynamic_cast<ListCategory*>(GetZrvUiData()->GetIDManager()->GetCustomCategory("Macros"));
     }
 
     static WSCKManager& Keys() { return *GetZrvUiData()->GetSckManager(); }
@@ -124,7 +122,30 @@ protected:
         }
         return lines;
     }
-    void Select(const char* text) { TreeView_SelectItem(m_tree.m_hWnd, m_tree.FindText(text)); }
+    // The page's own tree.
+    WCommand& Tree() const {
+        return *dynamic_cast<WCommand*>(CWnd::FromHandlePermanent(Handle(IDC_SCK_COMMAND_TREE)));
+    }
+    void Select(const char* text) { Tree().SelectItem(Tree().FindItem(text)); }
+    // "Edit: Comment", or the item's text alone for one at the root.
+    std::string Selection() const {
+        const HTREEITEM selected = Tree().GetSelectedItem();
+        const HTREEITEM parent = Tree().GetParentItem(selected);
+        const CString text = Tree().GetItemText(selected);
+        return parent ? (Tree().GetItemText(parent) + ": " + text).Str() : text.Str();
+    }
+    // The whole tree, one line for each item, indented for each level.
+    std::string Outline() const {
+        std::string outline;
+        const std::function<void(HTREEITEM, int)> list = [&](HTREEITEM item, int level) {
+            for (; item; item = Tree().GetNextSiblingItem(item)) {
+                outline += std::string(2 * level, ' ') + Tree().GetItemText(item).Str() + '\n';
+                list(Tree().GetChildItem(item), level + 1);
+            }
+        };
+        list(Tree().GetRootItem(), 0);
+        return outline;
+    }
 
     // These run in the script.
     void ClickControl(int id) {
@@ -153,12 +174,26 @@ protected:
         OnUiThread([&] { m_page.GetParent()->PostMessage(WM_COMMAND, command); });
     }
 
+    // Waits for the popup menu that the script opened, and answers its entries, "-" for a separator.
+    static std::vector<std::string> OpenedMenu() {
+        HWND menu = nullptr;
+        EXPECT_TRUE(WaitUntil([&] { return (menu = FindWindow("#32768", nullptr)) != nullptr; }))
+            << "no menu";
+        std::vector<std::string> entries;
+        const auto handle = reinterpret_cast<HMENU>(SendMessage(menu, MN_GETHMENU, 0, 0));
+        for (int position = 0; position < GetMenuItemCount(handle); ++position) {
+            char text[64] = {};
+            GetMenuString(handle, position, text, sizeof text, MF_BYPOSITION);
+            entries.emplace_back(text[0] ? text : "-");
+        }
+        return entries;
+    }
+
     std::array<TSCKTableData, 1> m_auxTables{{{IDR_SCK_PAGE_AUX_KEYS, 0}}};
     Owner m_owner;
-    TestCommandTree m_tree{IDR_SCK_PAGE_MASTER, &FilterShortcutTreeEntry};
     PageSetup m_setup;
-    std::unique_ptr<GroupedPage> m_madePage;
-    GroupedPage& m_page = *m_madePage;
+    std::unique_ptr<WShortcutKeyPage> m_madePage;
+    WShortcutKeyPage& m_page = *m_madePage;
 };
 
 constexpr const char* kDefaultKeys = "Ctrl+K,Ctrl+C=4712 Ctrl+K,Ctrl+U=4713 Ctrl+O=57601";
@@ -200,7 +235,7 @@ TEST_P(ShortcutPageCancel, APrefixIsRefusedAConflictReplacedAndCancelRestoresWit
         ClickControl(IDC_SCK_ASSIGN);
         OnUiThread([&] {
             EXPECT_EQ(Table(), "Ctrl+K,Ctrl+U=4713 Ctrl+O=57601 Ctrl+K,Ctrl+C,Ctrl+X=57601");
-            EXPECT_EQ(m_tree.Selection(), "Edit: Comment");
+            EXPECT_EQ(Selection(), "Edit: Comment");
             EXPECT_EQ(KeyLines(), "");
             EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "");
             EXPECT_FALSE(Enabled(IDC_SCK_ASSIGN));
@@ -243,6 +278,29 @@ TEST_F(ShortcutPageTest, CapturedKeysFireNoMnemonicAndTabAloneMovesOn) {
         CloseSheet(IDCANCEL);
     };
     EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+// Plain F1 is no stroke, so that help is where it always is; with a modifier it is one.
+TEST_F(ShortcutPageTest, F1ShowsThePageTopicUnlessTheKeyFieldTakesItAsAStroke) {
+    const std::pair<DWORD_PTR, UINT> topic{IDD_ZRVUI_SHORTCUT_PAGE, HELP_CONTEXT};
+    const auto script = [&] {
+        FocusControl(IDC_SCK_KEY_EDIT);
+        PressKeys({VK_SHIFT, VK_F1});
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Shift+F1");
+            EXPECT_TRUE(m_app.helpRequests.empty());
+        });
+        PressKey(VK_F1);
+        OnUiThread([&] {
+            EXPECT_EQ(Text(IDC_SCK_KEY_EDIT), "Shift+F1");
+            EXPECT_EQ(m_app.helpRequests, std::vector{topic});
+        });
+        FocusControl(IDC_SCK_COMMAND_TREE);
+        PressKey(VK_F1);
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_EQ(m_app.helpRequests, std::vector(2, topic));
 }
 
 TEST_F(ShortcutPageTest, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {
@@ -299,13 +357,11 @@ TEST_F(ShortcutPageTest, DeleteRemovesTheSelectedLineAndNothingWithoutOne) {
 TEST_F(ShortcutPageTest, DynamicCommandsKeepTheirNamesAndTheCategoryMenuFollowsTheSelection) {
     const auto script = [&] {
         OnUiThread([&] {
-            EXPECT_NE(m_tree.FindText("File"), nullptr);
-            EXPECT_EQ(m_tree.FindText("Menu only"), nullptr);
             Select("R&D");
             EXPECT_EQ(Text(IDC_SCK_CATEGORY_BUTTON), "Ca&tegory: Macros");
             EXPECT_TRUE(Visible(IDC_SCK_CATEGORY_BUTTON));
             EXPECT_FALSE(Visible(IDC_SCK_COMMANDS_LABEL));
-            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "About R&D");
+            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "Macros runs R&D");
         });
         FocusControl(IDC_SCK_KEY_EDIT);
         PressKey(VK_F7);
@@ -321,17 +377,19 @@ TEST_F(ShortcutPageTest, DynamicCommandsKeepTheirNamesAndTheCategoryMenuFollowsT
         for (const char* command : {"Alpha", "Beta"}) {
             OnUiThread([&] { Select(command); });
             ClickControl(IDC_SCK_CATEGORY_BUTTON);
-            PressKey(VK_DOWN);
-            PressKey(VK_RETURN);
+            EXPECT_EQ(OpenedMenu(),
+                      (std::vector<std::string>{"&Copy", "-", "&Delete", "-", "&New Macros Command"}));
+            PressKey('D');
         }
         OnUiThread([&] {
+            EXPECT_EQ(Outline(), "File\n  Open\n  Save\nEdit\n  Comment\n  Uncomment\nMacros\n  R&D\n");
             Select("Open");
             EXPECT_EQ(Text(IDC_SCK_CATEGORY_BUTTON), "Ca&tegory: ");
         });
         CloseSheet(IDOK);
     };
     EXPECT_EQ(Run(script), IDOK);
-    EXPECT_EQ(m_tree.deleted, (std::vector<std::string>{"Alpha", "Beta"}));
+    EXPECT_EQ(Macros().m_calls, (std::vector<CString>{"delete Alpha", "delete Beta"}));
 }
 
 TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
@@ -345,11 +403,18 @@ TEST_F(ShortcutPageTest, TheTableComboChoosesTheTableThatThePageEdits) {
             EXPECT_EQ(combo.GetCurSel(), 0);
             EXPECT_TRUE(combo.StartsGroup(1));
             EXPECT_EQ(m_page.GetTableID(), UINT{IDR_SCK_PAGE_MAIN_KEYS});
-            m_page.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd), MAKELPARAM(50, 50));
-            EXPECT_EQ(m_tree.contextMenus, 1);
             Select("Comment");
             EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+C");
         });
+        // The page hands a context menu asked for the tree to the tree, which shows its own.
+        OnUiThread([&] {
+            const CRect tree = Tree().GetWindowRect();
+            m_page.PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Tree().m_hWnd),
+                               MAKELPARAM(tree.left + 5, tree.bottom - 5));
+        });
+        EXPECT_EQ(OpenedMenu(), std::vector<std::string>{"&New Macros Command"});
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(WaitUntil([] { return FindWindow("#32768", nullptr) == nullptr; }));
         FocusControl(IDC_SCK_TABLE_COMBO);
         PressKey(VK_DOWN);
         OnUiThread([&] {
@@ -404,7 +469,10 @@ protected:
 
 TEST_F(ShortcutPageByName, SelectsItsCommandAndTakesBackspaceAsAStroke) {
     const auto script = [&] {
-        OnUiThread([&] { EXPECT_EQ(m_tree.Selection(), "Edit: Comment"); });
+        OnUiThread([&] {
+            EXPECT_EQ(Selection(), "Edit: Comment");
+            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "Comments out the selection");
+        });
         FocusControl(IDC_SCK_KEY_EDIT);
         PressKeys({VK_CONTROL, 'J'});
         PressKey(VK_BACK);
@@ -431,15 +499,40 @@ TEST_F(ShortcutPageWithoutTables, HidesTheTableComboAndSelectsItsCommandWhenFirs
         OnUiThread([&] {
             EXPECT_FALSE(Visible(IDC_SCK_TABLE_COMBO));
             EXPECT_FALSE(Visible(IDC_SCK_TABLE_LABEL));
-            const CRect tree = m_page.ScreenToClient(m_tree.GetWindowRect());
+            const CRect tree = m_page.ScreenToClient(Tree().GetWindowRect());
             const CRect help =
                 m_page.ScreenToClient(CWnd::FromHandle(Handle(IDC_SCK_HELP_TEXT))->GetWindowRect());
             EXPECT_LT(help.top - tree.bottom, 12);
-            EXPECT_EQ(m_tree.Selection(), "Edit: Uncomment");
+            EXPECT_EQ(Selection(), "Edit: Uncomment");
             EXPECT_EQ(KeyLines(), "Ctrl+K,Ctrl+U");
         });
         WaitForUiThread();
         SaveScreenshot("shortcut_page_alone.bmp");
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+}
+
+class ShortcutPageFromRuntimeClass : public ShortcutPageTest {
+protected:
+    ShortcutPageFromRuntimeClass() : ShortcutPageTest({.fromRuntimeClass = true}) {}
+};
+
+// Made from its runtime class, the page selects no command of its own.
+TEST_F(ShortcutPageFromRuntimeClass, ListsOnlyCommandsThatMayHaveShortcutKeysWithTheirNamesWhole) {
+    ASSERT_TRUE(RUNTIME_CLASS(WShortcutKeyPage)->IsDerivedFrom(RUNTIME_CLASS(CPropertyPage)));
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_EQ(Outline(),
+                      "File\n  Open\n  Save\nEdit\n  Comment\n  Uncomment\nMacros\n  Alpha\n  Beta\n  R&D\n");
+            EXPECT_EQ(Selection(), "File");
+            EXPECT_EQ(Tree().GetItemData(Tree().FindItem("Save")), LPARAM{ID_FILE_SAVE});
+            CString text;
+            EXPECT_TRUE(Tree().GetTreeItemText(Tree().FindItem("R&D"), text));
+            EXPECT_EQ(text, "R&&D");
+            EXPECT_FALSE(Tree().GetTreeItemText(nullptr, text));
+            EXPECT_EQ(text, "");
+        });
         CloseSheet(IDCANCEL);
     };
     EXPECT_EQ(Run(script), IDCANCEL);

@@ -6,10 +6,12 @@
 #include "framework/handle.h"
 #include "sample/res/resource.h"
 #include "support/bytes.h"
+#include "support/input.h"
 #include "support/temp_folder.h"
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/shortcut_page_ids.h"
 #include "zrvui/toolbars/resources.h"
 
 namespace {
@@ -259,6 +261,50 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
     const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
     EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+// A control's text, asked for across the processes.
+std::string TextOf(HWND window) {
+    char text[128] = {};
+    SendMessage(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// The shortcut-key page follows the toolbars page, and it takes the keys typed into its key field before
+// the sheet or the host sees them.
+TEST_F(Sample, TheSheetReachesTheShortcutPageWhichSeesWhatAKeyBegins) {
+    ASSERT_TRUE(Start());
+    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    HWND sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        sheet = FindWindow("#32770", "Customize");
+        return IsWindowVisible(sheet) && GetForegroundWindow() == sheet;
+    }));
+    PressKeys({VK_CONTROL, VK_TAB});
+    HWND page = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (page = FindWindowEx(sheet, nullptr, "#32770", nullptr); page;
+             page = FindWindowEx(sheet, page, "#32770", nullptr)) {
+            if (IsWindowVisible(page) && GetDlgItem(page, IDC_SCK_KEY_EDIT)) return true;
+        }
+        return false;
+    }));
+    EXPECT_GT(SendMessage(GetDlgItem(page, IDC_SCK_COMMAND_TREE), TVM_GETCOUNT, 0, 0), 10);
+
+    // Ctrl+K, Ctrl+C arranges the windows in a cascade.
+    const HWND edit = GetDlgItem(page, IDC_SCK_KEY_EDIT);
+    Click(CenterOf(edit));
+    ASSERT_TRUE(
+        PumpUntil([&] { return TextOf(GetDlgItem(page, IDC_SCK_REPLACE)).find('&') == std::string::npos; }));
+    PressKeys({VK_CONTROL, 'K'});
+    EXPECT_TRUE(PumpUntil([&] { return TextOf(edit) == "Ctrl+K"; }));
+    EXPECT_TRUE(PumpUntil([&] {
+        return TextOf(GetDlgItem(page, IDC_SCK_CONFLICT_TEXT)) == "Conflicts with multiple shortcuts.";
+    }));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SCK_ASSIGN)));
     PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(Exit(), 0U);

@@ -4,6 +4,8 @@
 //
 // Through a context menu, keys and label editing, the user creates, renames, deletes, copies and opens the
 // properties of custom commands; the categories themselves decide whether each of these happens.
+//
+// The tree is what the pages and their category button reach it through, WPageCommandTree.
 #pragma once
 
 #include <map>
@@ -14,10 +16,11 @@
 #include "framework/handle.h"
 #include "utilities/memory_menu.h"
 #include "zrvui/api.h"
+#include "zrvui/customize/page_command_tree.h"
 
 class WCategory;
 
-class ZRVUI_API WCommand : public WTreeCtrl {
+class ZRVUI_API WCommand : public WTreeCtrl, public WPageCommandTree {
 public:
     // The data of the items that are not master-menu commands, whose data is their command ID.
     static constexpr LPARAM kPopupData = 0;
@@ -31,8 +34,10 @@ public:
     WCommand();
     ~WCommand() override;
 
+    CWnd& GetTreeWnd() override { return *this; }
+
     // Lists everything again and selects the master-menu command `selectId`, else the first item.
-    void FillTree(UINT selectId);
+    void FillTree(UINT selectId) override;
     // The same, selecting a custom command.
     void FillTree(const char* category, const char* command);
 
@@ -41,17 +46,19 @@ public:
     HTREEITEM AddCommand(CString text, UINT unused, HTREEITEM parent, int image, int selectedImage,
                          long data);
 
-    BOOL SelectItem(UINT id);
+    BOOL SelectItem(UINT id) override;
     // The first item of that text anywhere; the category is not looked at.
-    BOOL SelectItem(const char* category, const char* command);
+    BOOL SelectItem(const char* category, const char* command) override;
     BOOL SelectItem(HTREEITEM item);
 
     // The category's help text for the item, else the command's status-line text. A null item is the
     // selection; FALSE when there is none.
-    BOOL GetHelpText(CString& text, HTREEITEM item = nullptr);
+    BOOL GetHelpText(CString& text, HTREEITEM item = nullptr) override;
+    // The item's text with every "&" doubled.
+    BOOL GetTreeItemText(HTREEITEM item, CString& text) const override;
     // Publishes the item as the command that the other pages select, and selects the one they published.
-    void UpdateAllSelections(HTREEITEM item);
-    void SetLinkedSelection();
+    void UpdateAllSelections(HTREEITEM item) override;
+    void SetLinkedSelection() override;
 
     void GenerateContextMenu(CMenu& menu, CPoint* point) override;
 

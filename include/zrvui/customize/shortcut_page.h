@@ -4,8 +4,6 @@
 // sequences, switches tables, loads, saves and resets the shortcut file. It works on the process's shortcut
 // manager directly: assignments change the live tables at once, the sheet's OK saves them and Cancel
 // restores those from before the sheet opened (not with a workspace manager, which keeps the changes).
-//
-// The command tree is borrowed and must outlive the page; its filter is FilterShortcutTreeEntry.
 #pragma once
 
 #include <utility>
@@ -16,7 +14,7 @@
 #include "framework/property_sheet.h"
 #include "zrvui/core/key_sequence.h"
 #include "zrvui/customize/category_button.h"
-#include "zrvui/customize/page_command_tree.h"
+#include "zrvui/customize/shortcut_tree.h"
 
 class WCustomizeMgr;
 class WIDManager;
@@ -31,13 +29,14 @@ enum class ShortcutConflict {
 };
 
 class ZRVUI_API WShortcutKeyPage : public WPlugInWindow<CPropertyPage> {
-    DECLARE_DYNAMIC(WShortcutKeyPage);
+    DECLARE_DYNCREATE(WShortcutKeyPage);
 
 public:
-    // Selects the command of that ID when first shown, unless another page has linked one already.
-    WShortcutKeyPage(WPageCommandTree& tree, UINT commandId);
+    // Selects the command of that ID when first shown, unless another page has linked one already. Made
+    // from its runtime class, a page selects no command of its own.
+    explicit WShortcutKeyPage(UINT commandId = 0);
     // The same for a command string; the first text is not used. Backspace is then an ordinary stroke.
-    WShortcutKeyPage(WPageCommandTree& tree, const char* unused, const char* commandString);
+    WShortcutKeyPage(const char* unused, const char* commandString);
     ~WShortcutKeyPage() override;
 
     // Takes up the manager's current table and its rules. Nothing happens before the window exists.
@@ -59,6 +58,9 @@ public:
     void OnCancel() override;
 
 protected:
+    // F1 and What's This on a control show its topic from the help map of the page's template.
+    void _AddPlugIns() override;
+
     static WCustomizeMgr* GetCustomizeManager();
     static WIDManager* GetIDManager();
 
@@ -85,7 +87,7 @@ protected:
     void UpdateUI();
 
 private:
-    WShortcutKeyPage(WPageCommandTree& tree, BOOL editMode, UINT commandId, const char* commandString);
+    WShortcutKeyPage(BOOL editMode, UINT commandId, const char* commandString);
 
     // 0 unless a command is selected; kNamedShortcutCommand for a dynamic command, with its two names.
     UINT GetSelectedCommandID(CString& category, CString& command) const;
@@ -103,6 +105,8 @@ private:
     void RemoveUnderlines();
     void RestoreUnderlines();
     CWnd* Item(int id) const { return GetDlgItem(id); }
+    // The page's help ID too.
+    UINT TemplateId() const;
     BOOL IsChecked(int id) const;
 
     UINT m_tableId = 0;
@@ -111,11 +115,12 @@ private:
     UINT m_initialCommandId;
     CString m_initialCommand;
     BOOL m_firstActivation = TRUE;
-    WPageCommandTree& m_tree;
+    WSCKCmdTree m_tree;
     CWnd m_keyList;
     CStatic m_helpText;
     CEdit m_keyEdit;
     WGroupComboBox m_tableCombo;
     WCategoryButton m_categoryButton;
     bool m_forwardingContextMenu = false;  // The tree may hand the message back to its parent.
+    bool m_f1IsStroke = false;             // The last F1 pressed in the key edit went into the sequence.
 };
