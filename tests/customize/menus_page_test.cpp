@@ -68,7 +68,13 @@ protected:
         });
         Click(CenterOf(control));
     }
-    // Clicks the label of the item that `find` answers on the UI thread.
+    // By keyboard: a click on the selected item would start editing its label.
+    void SelectFirstMenuItem() {
+        OnUiThread([&] { m_page.GetMenuTree().SetFocus(); });
+        PressKey(VK_HOME);
+        WaitForUiThread();
+    }
+    // Clicks the label of the item that `find` answers on the UI thread, which is not the selected one.
     void ClickItem(CTreeCtrl& tree, const std::function<HTREEITEM()>& find) {
         CPoint point;
         OnUiThread([&] {
@@ -94,7 +100,7 @@ protected:
     }
     // Makes a popup after the first one, named by typing, and adds Open to it.
     void AddToolsPopupWithOpen() {
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetRootItem(); });
+        SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD_MENU);
         OnUiThread([&] {
             const HWND edit = TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd);
@@ -191,7 +197,7 @@ TEST_F(MenusPageTest, TheClipboardItemIsForgottenWhenItsBranchGoes) {
     const auto script = [&] {
         AddToolsPopupWithOpen();
         // Copy Open, then remove the popup that holds it.
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetSelectedItem(); });
+        OnUiThread([&] { m_page.GetMenuTree().SetFocus(); });
         PressKeys({VK_CONTROL, 'C'});
         OnUiThread([&] {
             EXPECT_NE(m_page.GetClipboardItem(), nullptr);
@@ -212,7 +218,7 @@ TEST_F(MenusPageTest, TheClipboardItemIsForgottenWhenItsBranchGoes) {
             EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
         });
         // Copy again, and refill the page.
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetRootItem(); });
+        SelectFirstMenuItem();
         PressKeys({VK_CONTROL, 'C'});
         OnUiThread([&] {
             EXPECT_NE(m_page.GetClipboardItem(), nullptr);
@@ -241,7 +247,7 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
             EXPECT_THAT(ComboTexts(), testing::ElementsAre("Main Menu", "Shape", "Text"));
             EXPECT_TRUE(IsWindowVisible(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MENU_COMBO)));
         });
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetRootItem(); });
+        SelectFirstMenuItem();
         ClickControl(IDC_MNU_SEPARATOR);  // Not at the top level of the main menu.
         OnUiThread([&] { EXPECT_FALSE(m_page.GetChangedFlag()); });
         ClickItem(m_page.GetMenuTree(),
@@ -261,7 +267,7 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
             EXPECT_TRUE(m_page.IsContextMenuEdit());
         });
         ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("File", "&Open"); });
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetRootItem(); });
+        SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD);
         ClickControl(IDC_MNU_SEPARATOR);  // At the top level of a context menu.
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment|&Open|-"); });
@@ -270,7 +276,7 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
         AnswerMessageBox(IDYES);
         ClickControl(IDC_MNU_RESET_ALL);
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment"); });
-        ClickItem(m_page.GetMenuTree(), [&] { return m_page.GetMenuTree().GetRootItem(); });
+        SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD);
         ClickControl(IDOK);
     };
@@ -281,6 +287,57 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
                              "Are you sure that you want to reset the 'Shape' menu to its original items?"));
     EXPECT_EQ(DescribeMenu(m_mainMenu), "&Edit{&Comment=4712}");
     EXPECT_EQ(ContextMenus(), "Shape{&Comment=4712, &Open=0xE101}, Text{&Uncomment=4713}");
+}
+
+// An empty name is refused and the edit starts again; markers cannot be renamed; a popup whose last item goes
+// keeps an empty marker, which cannot go.
+TEST_F(MenusPageTest, NamesMovesAndRemovals) {
+    const auto script = [&] {
+        SelectFirstMenuItem();
+        PressKey(VK_F2);
+        PressKey(VK_DELETE);
+        PressKey(VK_RETURN);
+        WaitForUiThread();
+        OnUiThread([&] {
+            const HWND edit = TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(CWnd::FromHandle(edit)->GetWindowText(), "&Edit");
+        });
+        TypeText(" Change ");
+        PressKey(VK_RETURN);
+        WaitForUiThread();
+
+        ClickItem(m_page.GetMenuTree(),
+                  [&] { return m_page.GetMenuTree().GetChildItem(m_page.GetMenuTree().GetRootItem()); });
+        OnUiThread([&] {
+            EXPECT_FALSE(IsWindowEnabled(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MOVE_UP)));
+            EXPECT_FALSE(IsWindowEnabled(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MOVE_DOWN)));
+        });
+        ClickControl(IDC_MNU_SEPARATOR);
+        ClickControl(IDC_MNU_MOVE_UP);
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "Change|  -|  &Comment");
+            EXPECT_FALSE(IsWindowEnabled(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MOVE_UP)));
+            EXPECT_TRUE(IsWindowEnabled(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MOVE_DOWN)));
+            EXPECT_FALSE(m_page.IsEditable("-", 0));
+            EXPECT_FALSE(m_page.IsEditable("(empty)", 0));
+            EXPECT_TRUE(m_page.IsEditable("&Comment", 4712));
+        });
+        PressKey(VK_F2);
+        OnUiThread([&] { EXPECT_EQ(TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd), nullptr); });
+        ClickControl(IDC_MNU_MOVE_DOWN);
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "Change|  &Comment|  -"); });
+        ClickControl(IDC_MNU_REMOVE);
+        ClickControl(IDC_MNU_REMOVE);
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "Change|  (empty)");
+            EXPECT_FALSE(IsWindowEnabled(::GetDlgItem(m_page.m_hWnd, IDC_MNU_REMOVE)));
+        });
+        ClickControl(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("A menu needs a name."));
+    EXPECT_EQ(DescribeMenu(m_mainMenu), "Change{}");
 }
 
 TEST_F(MenusPageTest, ADynamicCommandLeavingTheMainMenuIsNoted) {

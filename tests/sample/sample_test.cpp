@@ -10,6 +10,7 @@
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/toolbars/resources.h"
 
 namespace {
@@ -259,6 +260,29 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
     const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
     EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {
+    ASSERT_TRUE(Start());
+    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    HWND sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        sheet = FindWindow("#32770", "Customize");
+        return IsWindowVisible(sheet);
+    }));
+    PostMessage(sheet, PSM_SETCURSEL, 1, 0);
+    HWND page = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        return page && GetDlgItem(page, IDC_MNU_MENU_TREE);
+    }));
+    EXPECT_GT(SendMessage(GetDlgItem(page, IDC_MNU_MENU_TREE), TVM_GETCOUNT, 0, 0), 5);
+    const HWND combo = GetDlgItem(page, IDC_MNU_MENU_COMBO);
+    EXPECT_TRUE(IsWindowVisible(combo));
+    EXPECT_GT(SendMessage(combo, CB_GETCOUNT, 0, 0), 1);
     PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(Exit(), 0U);
