@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/drag_payload.h"
 #include "framework/ids.h"
 #include "support/library_test.h"
 #include "support/menu_notation.h"
@@ -338,6 +339,42 @@ TEST_F(MenusPageTest, NamesMovesAndRemovals) {
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("A menu needs a name."));
     EXPECT_EQ(DescribeMenu(m_mainMenu), "Change{}");
+}
+
+// A command dragged across the page lands in the menu tree; a drag of another process is not the page's.
+TEST_F(MenusPageTest, TakesOnlyItsOwnDrag) {
+    const auto script = [&] {
+        CPoint from;
+        CPoint to;
+        OnUiThread([&] {
+            const auto center = [](CTreeCtrl& tree, HTREEITEM item) {
+                RECT rect{};
+                TreeView_GetItemRect(tree.m_hWnd, item, &rect, TRUE);
+                CPoint point((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+                ClientToScreen(tree.m_hWnd, &point);
+                return point;
+            };
+            m_page.GetCommandTree().EnsureVisible(CommandItem("File", "&Open"));
+            from = center(m_page.GetCommandTree(), CommandItem("File", "&Open"));
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            const HTREEITEM comment = menus.GetChildItem(menus.GetRootItem());
+            menus.EnsureVisible(comment);
+            to = center(menus, comment);
+
+            COleDataSource other;
+            CachePayload(other, GetMenuClipboardFormat(), HTREEITEM{});
+            COleDataObject foreign(other.GetDataObject());
+            EXPECT_FALSE(m_page.IsDataAcceptable(&foreign));
+        });
+        MouseDown(from);
+        GlideMouse(to);
+        MouseUp();
+        WaitForUiThread();
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Edit|  &Comment|  &Open"); });
+        ClickControl(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_EQ(DescribeMenu(m_mainMenu), "&Edit{&Comment\tCtrl+K,Ctrl+C=4712, &Open\tCtrl+O=0xE101}");
 }
 
 TEST_F(MenusPageTest, ADynamicCommandLeavingTheMainMenuIsNoted) {
