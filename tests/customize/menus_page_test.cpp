@@ -11,6 +11,7 @@
 #include "support/script.h"
 #include "tests/customize/menus_page_resources.h"
 #include "tests/customize/shortcut_page_resources.h"
+#include "tests/customize/tree_fixture.h"
 #include "zrvui/core/shortcut_manager.h"
 #include "zrvui/customize/menus_page_ids.h"
 
@@ -21,9 +22,9 @@ namespace {
 class MenusPageTest : public LibraryTest {
 protected:
     // With context menus, the host also registers its factory menu.
-    explicit MenusPageTest(bool withContextMenus = false)
+    explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false)
         : LibraryTest(IDR_SCK_PAGE_MASTER),
-          m_registered(Register(withContextMenus)),
+          m_registered(Register(withContextMenus, withScripts)),
           m_page(kGroups, withContextMenus) {
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, static_cast<TSCKTableData*>(nullptr), 0);
         m_frame.CreateEx(0, nullptr, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr,
@@ -126,8 +127,12 @@ protected:
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Edit|  &Comment|Tools|  &Open"); });
     }
 
-    bool Register(bool withContextMenus) {
+    bool Register(bool withContextMenus, bool withScripts) {
         if (withContextMenus) m_manager->RegisterMenus(IDR_MNU_PAGE_FACTORY, IDR_MNU_PAGE_CONTEXT);
+        if (withScripts) {
+            m_manager->RegisterDynamicCmds(40000, 40099);
+            m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(ScriptCategory));
+        }
         return withContextMenus;
     }
     std::vector<std::string> ComboTexts() {
@@ -375,6 +380,37 @@ TEST_F(MenusPageTest, TakesOnlyItsOwnDrag) {
     };
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_EQ(DescribeMenu(m_mainMenu), "&Edit{&Comment\tCtrl+K,Ctrl+C=4712, &Open\tCtrl+O=0xE101}");
+}
+
+class MenusPageWithScripts : public MenusPageTest {
+protected:
+    MenusPageWithScripts() : MenusPageTest(false, true) {}
+};
+
+// The category button acts on the command selected when it drops down, not on the one before.
+TEST_F(MenusPageWithScripts, TheCategoryButtonDeletesTheCommandSelectedNow) {
+    auto& scripts =
+        dynamic_cast<ListCategory&>(*GetZrvUiData()->GetIDManager()->GetCustomCategory("Scripts"));
+    const auto script = [&] {
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Scripts", "Alpha"); });
+        OnUiThread([&] {
+            const HWND button = ::GetDlgItem(m_page.m_hWnd, IDC_MNU_CATEGORY_BUTTON);
+            EXPECT_TRUE(IsWindowVisible(button));
+            EXPECT_EQ(CWnd::FromHandle(button)->GetWindowText(), "Ca&tegory: Scripts");
+            EXPECT_FALSE(IsWindowVisible(::GetDlgItem(m_page.m_hWnd, IDC_MNU_COMMANDS_LABEL)));
+        });
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Scripts", "Beta"); });
+        ClickControl(IDC_MNU_CATEGORY_BUTTON);
+        PressKey('D');
+        WaitForUiThread();
+        OnUiThread([&] {
+            EXPECT_EQ(CommandItem("Scripts", "Beta"), nullptr);
+            EXPECT_NE(CommandItem("Scripts", "Alpha"), nullptr);
+        });
+        PressKey(VK_ESCAPE);
+    };
+    Run(script);
+    EXPECT_THAT(scripts.m_calls, testing::ElementsAre("delete Beta"));
 }
 
 TEST_F(MenusPageTest, ADynamicCommandLeavingTheMainMenuIsNoted) {
