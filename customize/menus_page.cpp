@@ -57,7 +57,7 @@ void EmptyMenu(HMENU menu) {
 }
 
 // A stored menu as a live one, for the tree to read. Dynamic commands that have no ID now are left out; the
-// tree knows them by their IDs.
+// tree knows them by their IDs. Null when the system has no menus left.
 UniqueMenu LiveMenuOf(MenuTree items) {
     if (WIDManager* ids = GetZrvUiData()->GetIDManager()) {
         ForEachCommand(items, [&](MenuItem& item) {
@@ -67,8 +67,11 @@ UniqueMenu LiveMenuOf(MenuTree items) {
     }
     RemoveItemsIf(items, [](const MenuItem& item) { return item.IsCommand() && item.id == 0; });
     UniqueMenu menu(CreateMenu());
-    if (!menu) throw CMemoryException();
-    AppendMenuTree(menu, items);
+    try {
+        if (menu) AppendMenuTree(menu, items);
+    } catch (const CMemoryException&) {
+        menu.Reset();
+    }
     return menu;
 }
 
@@ -217,9 +220,8 @@ void WMenuPage::FillFromMainMenu() {
     const CWnd* mainWindow = AfxGetMainWnd();
     const bool isShown = mainWindow && ::GetMenu(mainWindow->m_hWnd) == mainMenu;
     const BOOL skipSystem = isShown && manager->IsMDITemplate() && IsActiveMDIChildZoomed();
-    const UniqueMemMenu menu(mmHMenu2HMemMenu(mainMenu));
-    if (!menu) throw CMemoryException();
-    FillMenuTree(menu, skipSystem);
+    // Without memory for the copy the tree stays empty, and OK changes nothing.
+    if (const UniqueMemMenu menu(mmHMenu2HMemMenu(mainMenu)); menu) FillMenuTree(menu, skipSystem);
 }
 
 void WMenuPage::SelectFirstItem() {
@@ -312,9 +314,7 @@ void WMenuPage::OnMenuComboChange() {
     if (selected == 0) {
         FillFromMainMenu();
     } else if (const HMENU popup = ContextPopup(selected)) {
-        const UniqueMemMenu menu(mmHMenu2HMemMenu(popup));
-        if (!menu) throw CMemoryException();
-        FillMenuTree(menu, FALSE);
+        if (const UniqueMemMenu menu(mmHMenu2HMemMenu(popup)); menu) FillMenuTree(menu, FALSE);
     }
     SelectFirstItem();
     m_currentMenu = selected;
