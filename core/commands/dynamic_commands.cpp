@@ -71,6 +71,7 @@ void WCustomizeMgr::RemoveDynamicCommandFromUI(const DYNAMIC_COMMAND_INFO& comma
 }
 
 BOOL WCustomizeMgr::RemoveCmdFromMainMenu(UINT id) {
+    SetMenuPageDynamicMenusChanged(TRUE);
     RemoveCommandFromMenu(GetMainMenu(), id);
     return TRUE;
 }

@@ -6,6 +6,8 @@
 #include "zrvui/customize/category_button.h"
 #include "zrvui/customize/command_tree.h"
 #include "zrvui/customize/menu_trees.h"
+#include "zrvui/customize/menus_page.h"
+#include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/page_command_tree.h"
 #include "zrvui/customize/resources.h"
 #include "zrvui/customize/sheet.h"

@@ -101,6 +101,8 @@ void Workbench::OnCustomize() {
     WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_frame);
     WUICustomizePage toolbars(m_frame);
     sheet.AddPage(&toolbars);
+    WMenuPage menus;
+    sheet.AddPage(&menus);
     WShortcutKeyPage shortcuts;
     sheet.AddPage(&shortcuts);
     sheet.DoModal();

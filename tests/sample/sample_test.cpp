@@ -11,6 +11,7 @@
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
 #include "zrvui/toolbars/resources.h"
 
@@ -273,25 +274,46 @@ std::string TextOf(HWND window) {
     return text;
 }
 
-// The shortcut-key page follows the toolbars page, and it takes the keys typed into its key field before
-// the sheet or the host sees them.
+// Opens the customise sheet and turns to the page that holds the control; null when no page does.
+HWND OpenSheetAtPageWith(HWND frame, int control, HWND& sheet) {
+    PostMessage(frame, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    if (!PumpUntil([&] { return IsWindowVisible(sheet = FindWindow("#32770", "Customize")); }))
+        return nullptr;
+    const HWND tabs = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
+    const int pages = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < pages; ++index) {
+        PostMessage(sheet, PSM_SETCURSEL, index, 0);
+        HWND page = nullptr;
+        if (PumpUntil([&] {
+                page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+                return page && SendMessage(tabs, TCM_GETCURSEL, 0, 0) == index;
+            }) &&
+            GetDlgItem(page, control))
+            return page;
+    }
+    return nullptr;
+}
+
+TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {
+    ASSERT_TRUE(Start());
+    HWND sheet = nullptr;
+    const HWND page = OpenSheetAtPageWith(m_window, IDC_MNU_MENU_TREE, sheet);
+    ASSERT_TRUE(page);
+    EXPECT_GT(SendMessage(GetDlgItem(page, IDC_MNU_MENU_TREE), TVM_GETCOUNT, 0, 0), 5);
+    const HWND combo = GetDlgItem(page, IDC_MNU_MENU_COMBO);
+    EXPECT_TRUE(IsWindowVisible(combo));
+    EXPECT_GT(SendMessage(combo, CB_GETCOUNT, 0, 0), 1);
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+// The shortcut-key page takes the keys typed into its key field before the sheet or the host sees them.
 TEST_F(Sample, TheSheetReachesTheShortcutPageWhichSeesWhatAKeyBegins) {
     ASSERT_TRUE(Start());
-    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
     HWND sheet = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        sheet = FindWindow("#32770", "Customize");
-        return IsWindowVisible(sheet) && GetForegroundWindow() == sheet;
-    }));
-    PressKeys({VK_CONTROL, VK_TAB});
-    HWND page = nullptr;
-    ASSERT_TRUE(PumpUntil([&] {
-        for (page = FindWindowEx(sheet, nullptr, "#32770", nullptr); page;
-             page = FindWindowEx(sheet, page, "#32770", nullptr)) {
-            if (IsWindowVisible(page) && GetDlgItem(page, IDC_SCK_KEY_EDIT)) return true;
-        }
-        return false;
-    }));
+    const HWND page = OpenSheetAtPageWith(m_window, IDC_SCK_KEY_EDIT, sheet);
+    ASSERT_TRUE(page);
     EXPECT_GT(SendMessage(GetDlgItem(page, IDC_SCK_COMMAND_TREE), TVM_GETCOUNT, 0, 0), 10);
 
     // Ctrl+K, Ctrl+C arranges the windows in a cascade.

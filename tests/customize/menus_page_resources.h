@@ -1,0 +1,5 @@
+// The resources of the menus page's tests.
+#pragma once
+
+#define IDR_MNU_PAGE_FACTORY 4721
+#define IDR_MNU_PAGE_CONTEXT 4722
