@@ -239,12 +239,16 @@ BOOL WCommand::FilterCommandCategories(CString&, CString&, UINT) {
 
 void WCommand::OnCommandCopy() {}
 
-BOOL WCommand::GetTreeItemText(HTREEITEM item, CString& text) const {
-    text.Empty();
-    if (!item) return FALSE;
-    for (const char character : GetItemText(item)) {
-        text += character;
-        if (character == '&') text += '&';
+CString WCommand::DoubleAmpersands(const CString& text) {
+    CString doubled;
+    for (const char character : text) {
+        doubled += character;
+        if (character == '&') doubled += '&';
     }
-    return TRUE;
+    return doubled;
+}
+
+BOOL WCommand::GetTreeItemText(HTREEITEM item, CString& text) const {
+    text = item ? DoubleAmpersands(GetItemText(item)) : CString();
+    return item != nullptr;
 }

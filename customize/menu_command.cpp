@@ -30,6 +30,14 @@ CString WMenuCommand::GetCategoryNameOf(HTREEITEM item) const {
     return category ? CString(category->GetName()) : CString();
 }
 
+BOOL WMenuCommand::GetTreeItemText(HTREEITEM item, CString& text) const {
+    const HTREEITEM child = item ? GetChildItem(item) : nullptr;
+    const CString category = child ? GetCategoryNameOf(child) : CString();
+    if (category.IsEmpty()) return WCommand::GetTreeItemText(item, text);
+    text = DoubleAmpersands(category);
+    return TRUE;
+}
+
 BOOL WMenuCommand::FilterCommandCategories(CString& category, CString& command, UINT) {
     CString& tested = command.IsEmpty() ? category : command;
     if (!(ParseCommandAvailability(tested) & kMenuCommand)) return FALSE;

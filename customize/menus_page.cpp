@@ -138,7 +138,7 @@ BOOL WMenuPage::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_bDirtyFlag = TRUE;
     m_commandTree.SetEditHost(this, &m_menuTree);
-    m_categoryButton.Attach(*this, IDC_MNU_CATEGORY_BUTTON, IDC_MNU_COMMANDS_LABEL, m_link);
+    m_categoryButton.Attach(*this, IDC_MNU_CATEGORY_BUTTON, IDC_MNU_COMMANDS_LABEL, m_commandTree);
     RegisterDropTarget(this);
     m_menuTree.Initialize(this);
     m_commandTree.FillTree(0);

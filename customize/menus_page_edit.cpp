@@ -8,16 +8,6 @@
 #include "zrvui/customize/menus_page.h"
 #include "zrvui/customize/menus_page_ids.h"
 
-BOOL WMenuPage::CommandTreeLink::GetTreeItemText(HTREEITEM item, CString& text) {
-    text.Empty();
-    if (!item) return FALSE;
-    // A category's item shows its name without the mnemonic; its commands know the real one.
-    const HTREEITEM child = m_tree.GetChildItem(item);
-    const CString category = child ? m_tree.GetCategoryNameOf(child) : CString();
-    text = category.IsEmpty() ? m_tree.GetItemText(item) : category;
-    return TRUE;
-}
-
 void WMenuPage::SetClipboardItem(HTREEITEM item, WTreeCtrl* source, BOOL cut) {
     m_clipItem = item;
     m_clipSource = item ? source : nullptr;

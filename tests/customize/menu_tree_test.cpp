@@ -99,9 +99,6 @@ protected:
             MouseDown(from);
             GlideMouse(to);
             atTarget();
-            // The drag reads the keys as the pointer moves, so that a key pressed at the target counts.
-            MoveMouse(to + CSize(1, 0));
-            MoveMouse(to);
             MouseUp();
         });
     }

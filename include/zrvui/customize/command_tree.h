@@ -75,6 +75,9 @@ public:
     void SetKeepEmptyCategories(BOOL keep) { m_keepEmptyCategories = keep; }
 
 protected:
+    // The text with every "&" doubled, as GetTreeItemText gives it.
+    static CString DoubleAmpersands(const CString& text);
+
     // The custom command that the last delete took away, for OnAddRemoveCommand. Its items are gone.
     struct RemovedCommand {
         CString category;

@@ -49,6 +49,9 @@ public:
     }
     // The category that a command item of this tree belongs to; empty for the master menu's.
     CString GetCategoryNameOf(HTREEITEM item) const;
+    // A custom category's item shows its name without the mnemonic; this gives the real one, as
+    // WCommand's does.
+    BOOL GetTreeItemText(HTREEITEM item, CString& text) const override;
 
 protected:
     BOOL FilterCommandCategories(CString& category, CString& command, UINT id) override;

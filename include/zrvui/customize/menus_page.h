@@ -87,31 +87,6 @@ protected:
     DECLARE_MESSAGE_MAP();
 
 private:
-    // The command tree as the category button sees it.
-    class CommandTreeLink final : public WPageCommandTree {
-    public:
-        explicit CommandTreeLink(WMenuCommand& tree) : m_tree(tree) {}
-        CommandTreeLink(const CommandTreeLink&) = delete;
-        CommandTreeLink& operator=(const CommandTreeLink&) = delete;
-        virtual ~CommandTreeLink() = default;
-        CWnd& GetTreeWnd() override { return m_tree; }
-        void FillTree(UINT selectId) override { m_tree.FillTree(selectId); }
-        BOOL SelectItem(UINT id) override { return m_tree.SelectItem(id); }
-        BOOL SelectItem(const char* category, const char* command) override {
-            return m_tree.SelectItem(category, command);
-        }
-        BOOL GetTreeItemText(HTREEITEM item, CString& text) override;
-        BOOL GetHelpText(CString& text, HTREEITEM item) override { return m_tree.GetHelpText(text, item); }
-        void UpdateAllSelections(HTREEITEM item) override { m_tree.UpdateAllSelections(item); }
-        void SetLinkedSelection() override { m_tree.SetLinkedSelection(); }
-        void GenerateContextMenu(CMenu& menu, CPoint* point) override {
-            m_tree.GenerateContextMenu(menu, point);
-        }
-
-    private:
-        WMenuCommand& m_tree;
-    };
-
     static WCustomizeMgr* Manager();
     void FillMenuCombo();
     void HideMenuCombo();
@@ -145,7 +120,6 @@ private:
     WMenuTreeCtrl m_menuTree;
     WGroupComboBox m_menuCombo;
     CStatic m_helpText;
-    CommandTreeLink m_link{m_commandTree};
     WCategoryButton m_categoryButton;
     bool m_forwardingContextMenu = false;
 
