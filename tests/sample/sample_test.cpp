@@ -10,6 +10,7 @@
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/toolbars/resources.h"
 
 namespace {
@@ -261,6 +262,41 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
     PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, ItsCommandsPageFillsItsBarFromTheMasterMenu) {
+    ASSERT_TRUE(Start());
+    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    HWND sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        sheet = FindWindow("#32770", "Customize");
+        return IsWindowVisible(sheet);
+    }));
+    PostMessage(sheet, PSM_SETCURSEL, 1, 0);
+    HWND page = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        page = nullptr;
+        while ((page = FindWindowEx(sheet, page, "#32770", nullptr)) &&
+               !GetDlgItem(page, IDC_ZRVUI_CMD_TREE)) {
+        }
+        return page && IsWindowVisible(page);
+    }));
+    // The frame behind the sheet is enabled while the page shows, so that its bars take drags.
+    EXPECT_TRUE(IsWindowEnabled(m_window));
+    const HWND tree = GetDlgItem(page, IDC_ZRVUI_CMD_TREE);
+    const auto first = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    ASSERT_TRUE(first);
+    SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(first));
+    constexpr int kPageBarId = 0xE800;
+    HWND bar = nullptr;
+    while ((bar = FindWindowEx(page, bar, nullptr, nullptr)) && GetDlgCtrlID(bar) != kPageBarId) {
+    }
+    ASSERT_TRUE(bar);
+    EXPECT_TRUE(IsWindowVisible(bar));
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_TRUE(IsWindowEnabled(m_window));
     EXPECT_EQ(Exit(), 0U);
 }
 
