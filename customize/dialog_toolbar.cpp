@@ -101,6 +101,10 @@ void WZorvaDialogToolBar::OnItemSelected(WZorvaToolBarItem* item) {
     m_page->SetHelpText(help);
 }
 
+void WZorvaDialogToolBar::SynchronizeCommandTree(WZorvaToolBarItem* item) {
+    if (m_page) m_page->_SynchronizeCommandTree(item);
+}
+
 BOOL WZorvaDialogToolBar::SelectDlgBarItem(UINT commandId, DWORD_PTR itemData) {
     for (WZorvaToolBarItem* item : CurrentItems()) {
         if (item->IsSpacer() || item->GetID() != commandId) continue;

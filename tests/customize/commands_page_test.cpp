@@ -184,8 +184,15 @@ TEST_F(CommandsPage, ACategoryFillsTheBarWithoutStrayGapsAndACommandSelectsItsBu
 
         ClickEntry("View/Paste");
         EXPECT_EQ(PageBar(), Commands{ID_CMD_PAGE_PASTE});
-        PressKey(VK_ESCAPE);
-        std::ignore = sheet;
+
+        // So does a double click on an item of a real bar, which stays where it is.
+        CPoint copy;
+        OnUiThread([&] { copy = CenterOfItem(ID_CMD_PAGE_COPY); });
+        DoubleClick(copy);
+        EXPECT_EQ(Selection(), "Edit/Copy");
+        OnUiThread([&] { EXPECT_EQ(CommandsOf(Bar(kStandard)), (Commands{101, 102, 103})); });
+        // The frame has the focus now.
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
     });
 }
 

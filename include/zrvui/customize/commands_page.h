@@ -76,6 +76,7 @@ public:
 
     void OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) override;
     BOOL IsCustomizeDialog() override { return TRUE; }
+    void SynchronizeCommandTree(WZorvaToolBarItem* item) override;
     BOOL ShowGripper(int /*edge*/, DockPosition /*position*/) override { return FALSE; }
     BOOL IsDataAcceptable(COleDataObject* data) override { return WDragDropTarget::IsDataAcceptable(data); }
 
