@@ -74,6 +74,7 @@ END_MESSAGE_MAP()
 
 WToolPage::WToolPage(const char* modeLabel) : WPlugInWindow(ChooseTemplate()), m_modeLabel(modeLabel) {
     if (WCustomizeMgr* manager = GetZrvUiData()->GetCustomizeMgr()) manager->ResetLinkedCommand();
+    WMenuButton::RegisterMenuButton();
     m_tree.SetParentPage(this);
 }
 
@@ -335,8 +336,8 @@ void WToolPage::_UpdateCustomCategory(const CString& previous, BOOL force) {
     _GetCategoryAndCommandFromItem(selected, category, command);
     const bool showsAll = (object->GetStyles() & kCategoryHasBitmaps) != 0;
     if (!command.IsEmpty() && showsAll) {
-        if (force || (!previous.IsEmpty() && previous != category))
-            m_bar.PopulateEntireDynamicCategory(*object);
+        // An empty previous name stands for another entry of the same name, whose buttons the bar shows.
+        if (force || previous != category) m_bar.PopulateEntireDynamicCategory(*object);
         m_emptyText.ShowWindow(SW_HIDE);
         // The macro buttons all have the same command ID: their names tell them apart.
         DYNAMIC_COMMAND_INFO info;

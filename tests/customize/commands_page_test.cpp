@@ -97,13 +97,19 @@ protected:
         return result;
     }
 
-    // Clicks the tree's entry, "Edit" or "Edit/Copy".
-    void ClickEntry(const std::string& path) {
+    // Clicks the tree's entry, "Edit" or "Edit/Copy". Macros and Scripts are the custom categories unless
+    // the master menu's popup of that name is asked for.
+    void ClickEntry(const std::string& path, bool masterPopup = false) {
         CPoint point;
         OnUiThread([&] {
             WToolBarCommand& tree = m_page->GetTree();
             const std::size_t slash = path.find('/');
-            HTREEITEM item = tree.FindItem(path.substr(0, slash).c_str());
+            const CString category = path.substr(0, slash).c_str();
+            const bool custom = !masterPopup && (category == "Macros" || category == "Scripts");
+            HTREEITEM item = tree.GetRootItem();
+            while (item && (tree.GetItemText(item) != category ||
+                            (tree.GetItemData(item) == WCommand::kCustomCategoryData) != custom))
+                item = tree.GetNextSiblingItem(item);
             if (slash != std::string::npos) item = tree.FindItem(path.substr(slash + 1).c_str(), item);
             ASSERT_TRUE(item) << path;
             tree.EnsureVisible(item);
@@ -272,7 +278,10 @@ TEST_F(CommandsPage, CustomCommandsShowAsMacroButtonsKnownByTheirNames) {
             EXPECT_EQ(page.GetDlgItem(IDC_ZRVUI_CMD_HELP_TEXT)->GetWindowText(), "Runs Run");
         });
 
-        // A category that shows all its commands selects the button of the command, by its real name.
+        // A category that shows all its commands selects the button of the command, by its real name. Coming
+        // from the master menu's popup of the same name, the bar is filled all the same.
+        ClickEntry("Macros/Paste", true);
+        EXPECT_EQ(PageBar(), Commands{ID_CMD_PAGE_PASTE});
         ClickEntry("Macros/R&D");
         OnUiThread([&] {
             EXPECT_EQ(CommandsOf(page.GetDialogToolBar()),
@@ -287,6 +296,25 @@ TEST_F(CommandsPage, CustomCommandsShowAsMacroButtonsKnownByTheirNames) {
         Click(PageItem(0));
         EXPECT_EQ(Selection(), "Macros/Alpha");
         PressKey(VK_ESCAPE);
+    });
+}
+
+TEST_F(CommandsPage, TheModeComboChoosesTheModeWhosePropertyBarsAreEdited) {
+    StartHost();
+    RunSheet([&](WToolPage& page, HWND sheet) {
+        HWND combo = nullptr;
+        OnUiThread([&] {
+            combo = page.GetDlgItem(IDC_ZRVUI_CMD_MODE_COMBO)->m_hWnd;
+            EXPECT_TRUE(IsWindowVisible(combo));
+            EXPECT_EQ(SendMessage(combo, CB_GETCOUNT, 0, 0), 3);
+            EXPECT_EQ(SendMessage(combo, CB_GETCURSEL, 0, 0), 0);
+            EXPECT_EQ(Manager().GetCustomizeMode(), kModeA);
+        });
+        Click(CenterOf(combo));
+        PressKey(VK_DOWN);
+        PressKey(VK_RETURN);
+        OnUiThread([&] { EXPECT_EQ(Manager().GetCustomizeMode(), kModeB); });
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
     });
 }
 
