@@ -65,6 +65,18 @@ public:
 };
 IMPLEMENT_DYNCREATE(ScriptCategory, WCategory);
 
+// A host's page that knows the help context of its bar.
+class HelpedPage : public WToolPage {
+public:
+    static constexpr DWORD_PTR kBarHelp = 77;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == 0x5005) return static_cast<LRESULT>(kBarHelp);
+        return WToolPage::WindowProc(message, wParam, lParam);
+    }
+};
+
 class CommandsPage : public BarListTest {
 protected:
     CommandsPage() {
@@ -77,9 +89,10 @@ protected:
 
     // Runs the sheet with the commands page first and the toolbars page second, and the script once the
     // commands page shows. The script ends the sheet.
+    template <class Page = WToolPage>
     INT_PTR RunSheet(const std::function<void(WToolPage& page, HWND sheet)>& script) {
         WCustomizeSheet sheet("Customize", &Frame());
-        WToolPage commands;
+        Page commands;
         WUICustomizePage toolbars;
         sheet.AddPage(&commands);
         sheet.AddPage(&toolbars);
@@ -314,6 +327,26 @@ TEST_F(CommandsPage, TheModeComboChoosesTheModeWhosePropertyBarsAreEdited) {
         PressKey(VK_DOWN);
         PressKey(VK_RETURN);
         OnUiThread([&] { EXPECT_EQ(Manager().GetCustomizeMode(), kModeB); });
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
+    });
+}
+
+TEST_F(CommandsPage, ContextHelpIsShownOnlyForTheBarsPlace) {
+    StartHost();
+    RunSheet<HelpedPage>([&](WToolPage& page, HWND sheet) {
+        OnUiThread([&] {
+            const auto ask = [&](CWnd& window) {
+                HELPINFO info{.cbSize = sizeof(HELPINFO),
+                              .iContextType = HELPINFO_WINDOW,
+                              .hItemHandle = window.m_hWnd};
+                return page.SendMessage(0x5004, 0, reinterpret_cast<LPARAM>(&info));
+            };
+            EXPECT_EQ(ask(page.GetTree()), FALSE);
+            EXPECT_TRUE(m_host.topics.empty());
+            EXPECT_EQ(ask(page.GetDialogToolBar()), TRUE);
+            EXPECT_THAT(m_host.topics,
+                        testing::ElementsAre(std::pair{HelpedPage::kBarHelp, UINT{HELP_CONTEXTPOPUP}}));
+        });
         Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
     });
 }
