@@ -5,6 +5,8 @@
 #include "zrvui/customize/bar_list_resources.h"
 #include "zrvui/customize/category_button.h"
 #include "zrvui/customize/command_tree.h"
+#include "zrvui/customize/commands_page.h"
+#include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menu_trees.h"
 #include "zrvui/customize/menus_page.h"
 #include "zrvui/customize/menus_page_ids.h"

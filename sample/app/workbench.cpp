@@ -100,7 +100,9 @@ void Workbench::ShowAsLastTime(int showCommand) {
 void Workbench::OnCustomize() {
     WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_frame);
     WUICustomizePage toolbars(m_frame);
+    WToolPage commands;
     sheet.AddPage(&toolbars);
+    sheet.AddPage(&commands);
     WMenuPage menus;
     sheet.AddPage(&menus);
     WShortcutKeyPage shortcuts;

@@ -17,6 +17,11 @@ bool IsRightPress(UINT message) {
     return message == WM_RBUTTONDOWN || message == WM_NCRBUTTONDOWN;
 }
 
+bool IsDoubleClick(UINT message) {
+    return message == WM_LBUTTONDBLCLK || message == WM_NCLBUTTONDBLCLK || message == WM_RBUTTONDBLCLK ||
+           message == WM_NCRBUTTONDBLCLK;
+}
+
 bool IsItemKey(const MSG& message) {
     return message.message == WM_KEYDOWN &&
            (message.wParam == VK_TAB || message.wParam == VK_RETURN || message.wParam == VK_ESCAPE);
@@ -48,6 +53,7 @@ BOOL WZorvaToolBar::PreTranslateMessage(MSG* message) {
     if (FlyByStatus& status = GetFlyByStatus(); !status.owner) status.lastHit = -1;
 
     if (isPress && DragItemFromPress(*message)) return TRUE;
+    if (m_bCust && IsDoubleClick(kind) && FollowInCommandTree(*message)) return TRUE;
     if (m_bCust && IsSwallowedWhileCustomizing(kind)) return TRUE;
     return CControlBar::PreTranslateMessage(message);
 }
@@ -63,6 +69,14 @@ void WZorvaToolBar::NotePress(const MSG& message) {
 
     if (!item || item == m_input.focus || item->IsSpacer()) return;
     if (item->IsItemEnabled() && !item->InCustomizeMode()) SetFocusItem(item);
+}
+
+bool WZorvaToolBar::FollowInCommandTree(const MSG& message) {
+    WZorvaToolBar* dialogBar = GetCustDialogBar();
+    WZorvaToolBarItem* item = ItemFromPoint(ScreenToClient(message.pt));
+    if (!dialogBar || !item || item->IsSpacer() || !item->InCustomizeMode()) return false;
+    dialogBar->SynchronizeCommandTree(item);
+    return true;
 }
 
 // The press may be for an item's window, which must not see it.

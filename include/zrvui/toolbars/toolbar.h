@@ -530,6 +530,9 @@ public:
     virtual void StartItemResize(CPoint screenPoint);
     virtual void StartPianoEffect(UINT flags, CPoint point);
     virtual BOOL IsCustomizeDialog() { return FALSE; }
+    // The commands page's bar has its page select the item's command, which the user double-clicked on
+    // any bar while customising. Other bars belong to no page.
+    virtual void SynchronizeCommandTree(WZorvaToolBarItem* /*item*/) {}
     // The rectangle of the insertion marker for a drop at the point.
     virtual CRect ClosestTargetFromPoint(CPoint point, int& flag);
     virtual CSize GetBarSize(DockPosition position);
@@ -819,6 +822,8 @@ private:
 
     void NotePress(const MSG& message);
     bool DragItemFromPress(const MSG& message);
+    // A double click on an item while customising: the commands page follows it, when it is open.
+    bool FollowInCommandTree(const MSG& message);
     void ProcessItemKeyDown(const MSG& message);
     void TabToNextItem(HWND from, bool forward);
     WZorvaToolBarItem* ItemAtCenterOf(HWND window);
