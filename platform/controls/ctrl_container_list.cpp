@@ -71,6 +71,8 @@ BEGIN_MESSAGE_MAP(WCtrlContainerList, CWnd)
     ON_WM_SIZE()
     ON_WM_VSCROLL()
     ON_MESSAGE(WM_MOUSEWHEEL, OnMouseWheel)
+    ON_WM_KEYDOWN()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 WCtrlContainerList::WCtrlContainerList() {
@@ -302,6 +304,29 @@ LRESULT WCtrlContainerList::OnMouseWheel(WPARAM wParam, LPARAM /*lParam*/) {
     const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
     SetTopRow(m_topRow - notches * 3);
     return 0;
+}
+
+// A list that scrolls takes the arrows and the page keys from its dialog, and scrolls with them.
+UINT WCtrlContainerList::OnGetDlgCode() {
+    const UINT code = static_cast<UINT>(Default());
+    return GetStyle() & WS_VSCROLL ? code | DLGC_WANTARROWS : code;
+}
+
+void WCtrlContainerList::OnKeyDown(UINT key, UINT repeats, UINT flags) {
+    if (!(GetStyle() & WS_VSCROLL)) {
+        CWnd::OnKeyDown(key, repeats, flags);
+        return;
+    }
+    const int page = VisibleRows();
+    switch (key) {
+        case VK_UP: SetTopRow(m_topRow - 1); break;
+        case VK_DOWN: SetTopRow(m_topRow + 1); break;
+        case VK_PRIOR: SetTopRow(m_topRow - page); break;
+        case VK_NEXT: SetTopRow(m_topRow + page); break;
+        case VK_HOME: SetTopRow(0); break;
+        case VK_END: SetTopRow(GetRowCount()); break;
+        default: CWnd::OnKeyDown(key, repeats, flags); break;
+    }
 }
 
 void WCtrlContainerList::DrawHeader(CDC& dc, const CRect& client) {

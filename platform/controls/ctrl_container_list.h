@@ -200,6 +200,8 @@ protected:
     void OnSize(UINT type, int width, int height);
     void OnVScroll(UINT code, UINT position, CWnd* bar);
     LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    UINT OnGetDlgCode();
 
 private:
     friend class WCtrlColumn;
