@@ -12,6 +12,7 @@
 #include "support/library_test.h"
 #include "support/screenshot.h"
 #include "support/script.h"
+#include "tests/customize/shortcut_list_resources.h"
 #include "tests/customize/shortcut_page_resources.h"
 #include "tests/customize/test_command_tree.h"
 #include "zrvui/core/shortcut_manager.h"
@@ -22,9 +23,10 @@ namespace {
 
 class ShortcutListTest : public LibraryTest {
 protected:
-    explicit ShortcutListTest(int auxTables = 1) : LibraryTest(IDR_SCK_PAGE_MASTER) {
+    explicit ShortcutListTest(int auxTables = 1, UINT mainTable = IDR_SCK_PAGE_MAIN_KEYS)
+        : LibraryTest(IDR_SCK_PAGE_MASTER) {
         GetZrvUiData()->SetWSManager(nullptr);
-        m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, m_auxTables.data(), auxTables);
+        m_manager->RegisterShortcutKeys(0, mainTable, m_auxTables.data(), auxTables);
         m_owner.CreateEx(0, nullptr, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr, 0);
     }
     ~ShortcutListTest() override { m_owner.DestroyWindow(); }
@@ -154,6 +156,30 @@ TEST_F(ShortcutListTest, ViewAllOnTheShortcutPageOpensTheListOfEveryShortcut) {
             EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(sheet.m_hWnd) != FALSE; }));
             OnUiThread([&] { sheet.PostMessage(WM_COMMAND, IDCANCEL); });
         });
+}
+
+class ShortcutListMany : public ShortcutListTest {
+protected:
+    ShortcutListMany() : ShortcutListTest(0, IDR_SCK_LIST_MANY_KEYS) {}
+};
+
+TEST_F(ShortcutListMany, TheRowsOutgrowTheirFirstRoomAndKeepTheirShortcutsThroughASort) {
+    WSCKViewDialog dialog(&m_owner);
+    Run(dialog, [&] {
+        ClickTitle(dialog, 1);
+        ClickTitle(dialog, 1);
+        OnUiThread([&] {
+            WCtrlContainerList& grid = dialog.GetGrid();
+            ASSERT_EQ(grid.GetRowCount(), 260);
+            EXPECT_EQ(grid.GetCellText(1, 0), "Ctrl+Y,Ctrl+Z");
+            EXPECT_EQ(grid.GetCellText(1, 259), "Ctrl+E,Ctrl+A");
+            for (int row = 0; row < grid.GetRowCount(); ++row) {
+                CString keys;
+                dialog.GetRowShortcuts()[static_cast<size_t>(row)]->GetKeySequenceText(keys);
+                EXPECT_EQ(keys, grid.GetCellText(1, row)) << row;
+            }
+        });
+    });
 }
 
 TEST_F(ShortcutListTest, AFileThatCannotBeWrittenShowsTheErrorAndWritesNothing) {
