@@ -94,6 +94,35 @@ TEST_P(ShortcutListTables, ExportsFourQuotedCellsEachFollowedByAComma) {
     EXPECT_TRUE(MessageBoxes().empty());
 }
 
+class ShortcutListMainTable : public ShortcutListTest {
+protected:
+    ShortcutListMainTable() : ShortcutListTest(0) {}
+};
+
+TEST_F(ShortcutListMainTable, TheExportButtonWritesTheChosenFileWithItsDefaultExtension) {
+    WSCKViewDialog dialog(&m_owner);
+    const CString chosen = m_folder.PathOf("keys");
+    Run(dialog, [&] {
+        HWND button = nullptr;
+        OnUiThread([&] { button = ::GetDlgItem(dialog.m_hWnd, IDC_SCK_LIST_EXPORT); });
+        Click(CenterOf(button));
+        EXPECT_TRUE(WaitUntil([&] {
+            const HWND focus = GetFocus();
+            return GetAncestor(focus, GA_ROOT) != dialog.m_hWnd &&
+                   (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
+        }));
+        OnUiThread([&] { SetWindowText(GetFocus(), chosen); });
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.m_hWnd) != FALSE; }));
+    });
+    const Bytes bytes = ReadFileBytes(chosen + ".csv");
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.substr(0, text.find('\n') + 1),
+              "\"Edit : Comment\",\"Ctrl+K,Ctrl+C\","
+              "\"Turns the \"\"selected\"\" lines into comments\",\"\",\r\n");
+    EXPECT_TRUE(MessageBoxes().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutAuxiliaryTables, ShortcutListTables, testing::Values(0, 1));
 
 TEST_F(ShortcutListTest, ClickingATitleSortsByItsColumnAndClickingAgainReverses) {
