@@ -243,17 +243,23 @@ TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
     });
 }
 
-// Pages of a bitmap each, 8.5 by 11 inches at 96 pixels an inch, kept as they are ended.
+// Pages of a bitmap each, kept as they are ended: 8.5 by 11 inches at 96 pixels an inch, or at
+// `pixelsPerInchX` across.
 class PageSurface : public WPrintSurface {
 public:
-    PageSurface() : m_dc(CreateCompatibleDC(nullptr)) {}
+    explicit PageSurface(int pixelsPerInchX = 96)
+        : m_dc(CreateCompatibleDC(nullptr)), m_perInchX(pixelsPerInchX) {}
     ~PageSurface() override {
         if (m_old) SelectObject(m_dc.Get(), m_old);
     }
 
     HDC GetDC() override { return m_dc.Get(); }
-    CSize GetPageSize() override { return m_landscape ? CSize(1056, 816) : CSize(816, 1056); }
-    CSize GetPixelsPerInch() override { return {96, 96}; }
+    CSize GetPageSize() override {
+        const CSize size = m_landscape ? CSize(11, 8) : CSize(8, 11);
+        return {size.cx * m_perInchX + (m_landscape ? 0 : m_perInchX / 2),
+                size.cy * 96 + (m_landscape ? 48 : 0)};
+    }
+    CSize GetPixelsPerInch() override { return {m_perInchX, 96}; }
     BOOL Reset(const DEVMODE& mode) override {
         m_landscape = mode.dmOrientation == DMORIENT_LANDSCAPE;
         return TRUE;
@@ -341,6 +347,7 @@ public:
     }
 
     UniqueDC m_dc;
+    int m_perInchX;
     HGDIOBJ m_old = nullptr;
     std::vector<UniqueBitmap> m_pages;
     CString m_document;
@@ -370,7 +377,8 @@ struct TextGrid {
 TEST_F(ShortcutListTest, APrintedListHasTheTitleOnEveryPageAndTheNumberAtEveryFoot) {
     TextGrid rows(130);
     WSckPrintDlg printer("Shortcut Keys", &rows.grid);
-    PageSurface pages;
+    // A device finer across than down shows which margin is used where.
+    PageSurface pages(144);
     ASSERT_TRUE(printer.Print(pages, nullptr));
     EXPECT_TRUE(pages.m_ended);
     EXPECT_EQ(pages.m_document, "Shortcut Keys");
@@ -380,18 +388,19 @@ TEST_F(ShortcutListTest, APrintedListHasTheTitleOnEveryPageAndTheNumberAtEveryFo
     const int last = static_cast<int>(pages.m_pages.size()) - 1;
     for (int page = 0; page <= last; ++page) {
         SCOPED_TRACE(page);
-        // Everything stays inside the inch of margin all round.
+        // Everything stays inside the inch of margin all round; the lines fill the page down to its foot.
         const CRect ink = pages.InkOf(page);
-        EXPECT_GE(ink.left, 96);
+        EXPECT_GE(ink.left, 144);
         EXPECT_GE(ink.top, 96);
-        EXPECT_LE(ink.right, 816 - 96);
+        EXPECT_LE(ink.right, 1224 - 144);
         EXPECT_LE(ink.bottom, 1056 - 96);
+        EXPECT_GT(ink.bottom, 1056 - 96 - 40);
         // The title's line, and a blank line below it.
         EXPECT_TRUE(pages.HasInk(page, 96, 104));
     }
     // The last page's number stands at the foot of the page, below an empty band.
-    const CRect lastInk = pages.InkOf(last);
-    EXPECT_GT(lastInk.bottom, 1056 - 96 - 20);
+    EXPECT_GT(pages.InkOf(last).bottom, 1056 - 96 - 20);
+    EXPECT_FALSE(pages.HasInk(last, 600, 900));
 }
 
 TEST_F(ShortcutListTest, APortraitPrinterIsOfferedLandscapeAndALandscapeOneIsNotAsked) {
