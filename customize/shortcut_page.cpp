@@ -7,6 +7,7 @@
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
 #include "zrvui/core/ui_data.h"
+#include "zrvui/customize/shortcut_list.h"
 #include "zrvui/customize/shortcut_page_ids.h"
 
 namespace {
@@ -39,6 +40,7 @@ BEGIN_MESSAGE_MAP(WShortcutKeyPage, CPropertyPage)
     ON_BN_CLICKED(IDC_SCK_SAVE_AS, OnSaveAs)
     ON_BN_CLICKED(IDC_SCK_RESET, OnResetBtn)
     ON_BN_CLICKED(IDC_SCK_LOAD, OnLoad)
+    ON_BN_CLICKED(IDC_SCK_VIEW_ALL, OnViewAll)
     ON_CONTROL(CBN_SELCHANGE, IDC_SCK_TABLE_COMBO, OnTableComboChange)
     ON_BN_CLICKED(IDC_SCK_REPLACE, UpdateUI)
     ON_BN_CLICKED(IDC_SCK_GO_TO_LOSER, UpdateUI)
@@ -239,4 +241,10 @@ void WShortcutKeyPage::OnContextMenu(CWnd* window, CPoint point) {
         return;
     }
     Default();
+}
+
+// The list of every shortcut, as the page's tables hold them now.
+void WShortcutKeyPage::OnViewAll() {
+    WSCKViewDialog dialog(this);
+    dialog.DoModal();
 }

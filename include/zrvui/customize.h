@@ -13,6 +13,8 @@
 #include "zrvui/customize/page_command_tree.h"
 #include "zrvui/customize/resources.h"
 #include "zrvui/customize/sheet.h"
+#include "zrvui/customize/shortcut_list.h"
+#include "zrvui/customize/shortcut_list_ids.h"
 #include "zrvui/customize/shortcut_page.h"
 #include "zrvui/customize/shortcut_page_ids.h"
 #include "zrvui/customize/shortcut_tree.h"

@@ -32,6 +32,16 @@ void WCtrlColumn::EndEditRow(BOOL /*accept*/) {
     if (CWnd* control = GetControl(); control && control->m_hWnd) control->ShowWindow(SW_HIDE);
 }
 
+void WCtrlColumn::InsertRow(int /*row*/) {
+    ++m_data.rows;
+}
+
+void WCtrlColumn::DeleteRow(int /*row*/) {
+    if (m_data.rows > 0) --m_data.rows;
+}
+
+void WCtrlColumn::CopyRow(int /*from*/, int /*to*/) {}
+
 void WCtrlColumn::Notify(UINT code, int row, HWND control, UINT controlId, UINT controlCode) {
     if (m_container) m_container->NotifyParent(code, m_index, row, control, controlId, controlCode);
 }
@@ -58,6 +68,11 @@ BEGIN_MESSAGE_MAP(WCtrlContainerList, CWnd)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
+    ON_WM_SIZE()
+    ON_WM_VSCROLL()
+    ON_MESSAGE(WM_MOUSEWHEEL, OnMouseWheel)
+    ON_WM_KEYDOWN()
+    ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
 WCtrlContainerList::WCtrlContainerList() {
@@ -155,11 +170,27 @@ void WCtrlContainerList::LayoutCols(UINT flags) {
     if (m_hWnd) Invalidate();
 }
 
+int WCtrlContainerList::RowHeight() const {
+    int rowHeight = 0;
+    for (WCtrlColumn* each : m_columns) rowHeight = std::max(rowHeight, each->MeasureItemHeight());
+    return rowHeight;
+}
+
+int WCtrlContainerList::GetHeaderHeight() const {
+    return m_hWnd && GetStyle() & kCtrlListHeader ? RowHeight() + 4 : 0;
+}
+
+int WCtrlContainerList::VisibleRows() const {
+    const int rowHeight = RowHeight();
+    if (!m_hWnd || rowHeight <= 0) return 0;
+    return std::max((GetClientRect().Height() - GetHeaderHeight()) / rowHeight, 1);
+}
+
 BOOL WCtrlContainerList::GetCellFromPoint(CPoint point, int& column, int& row) const {
     column = -1;
     row = -1;
-    int rowHeight = 0;
-    for (WCtrlColumn* each : m_columns) rowHeight = std::max(rowHeight, each->MeasureItemHeight());
+    const int rowHeight = RowHeight();
+    point.y -= GetHeaderHeight();
     if (point.x < 0 || point.y < 0 || rowHeight <= 0) return FALSE;
     int left = 0;
     for (int index = 0; index < GetColumnCount(); ++index) {
@@ -170,7 +201,7 @@ BOOL WCtrlContainerList::GetCellFromPoint(CPoint point, int& column, int& row) c
         }
         left = right;
     }
-    row = point.y / rowHeight;
+    row = point.y / rowHeight + m_topRow;
     if (column < 0 || row >= GetRowCount()) {
         column = row = -1;
         return FALSE;
@@ -179,12 +210,141 @@ BOOL WCtrlContainerList::GetCellFromPoint(CPoint point, int& column, int& row) c
 }
 
 CRect WCtrlContainerList::GetCellRect(int column, int row) const {
-    int rowHeight = 0;
-    for (WCtrlColumn* each : m_columns) rowHeight = std::max(rowHeight, each->MeasureItemHeight());
+    const int rowHeight = RowHeight();
     const WCtrlColumn* cell = GetColumn(column);
     if (!cell) return {0, 0, 0, 0};
     const int left = ColumnLeft(column);
-    return {left, row * rowHeight, left + cell->GetWidth(), (row + 1) * rowHeight};
+    const int top = GetHeaderHeight() + (row - m_topRow) * rowHeight;
+    return {left, top, left + cell->GetWidth(), top + rowHeight};
+}
+
+int WCtrlContainerList::InsertRow(int row) {
+    row = std::clamp(row, 0, GetRowCount());
+    for (WCtrlColumn* column : m_columns) column->InsertRow(row);
+    if (m_curRow >= row && m_curColumn >= 0) ++m_curRow;
+    UpdateScrollBar();
+    if (m_hWnd) Invalidate();
+    return row;
+}
+
+void WCtrlContainerList::DeleteRow(int row) {
+    if (row < 0 || row >= GetRowCount()) return;
+    if (m_editColumn >= 0 && m_curRow == row) EndEdit(FALSE);
+    for (WCtrlColumn* column : m_columns) column->DeleteRow(row);
+    if (m_curRow > row) --m_curRow;
+    UpdateScrollBar();
+    if (m_hWnd) Invalidate();
+}
+
+void WCtrlContainerList::CopyRow(int from, int to) {
+    const int rows = GetRowCount();
+    if (from < 0 || from >= rows || to < 0 || to >= rows || from == to) return;
+    for (WCtrlColumn* column : m_columns) column->CopyRow(from, to);
+    InvalidateRow(to);
+}
+
+CString WCtrlContainerList::GetCellText(int column, int row) const {
+    const WCtrlColumn* cell = GetColumn(column);
+    return cell && row >= 0 && row < GetRowCount() ? cell->GetCellText(row) : CString();
+}
+
+void WCtrlContainerList::SetCellText(int column, int row, const char* text) {
+    WCtrlColumn* cell = GetColumn(column);
+    if (!cell || row < 0 || row >= GetRowCount()) return;
+    cell->SetCellText(row, text);
+    InvalidateRow(row);
+}
+
+void WCtrlContainerList::SetTopRow(int row) {
+    const int top = std::clamp(row, 0, std::max(GetRowCount() - VisibleRows(), 0));
+    if (top == m_topRow) return;
+    m_topRow = top;
+    UpdateScrollBar();
+    // A control that edits a cell follows it.
+    if (WCtrlColumn* editing = GetColumn(m_editColumn))
+        editing->BeginEditRow(m_curRow, GetCellRect(m_editColumn, m_curRow).TopLeft());
+    if (m_hWnd) Invalidate();
+}
+
+void WCtrlContainerList::UpdateScrollBar() {
+    if (!m_hWnd || !(GetStyle() & WS_VSCROLL)) return;
+    m_topRow = std::clamp(m_topRow, 0, std::max(GetRowCount() - VisibleRows(), 0));
+    SCROLLINFO info{.cbSize = sizeof(SCROLLINFO),
+                    .fMask = SIF_ALL | SIF_DISABLENOSCROLL,
+                    .nMin = 0,
+                    .nMax = std::max(GetRowCount() - 1, 0),
+                    .nPage = static_cast<UINT>(VisibleRows()),
+                    .nPos = m_topRow};
+    ::SetScrollInfo(m_hWnd, SB_VERT, &info, TRUE);
+}
+
+void WCtrlContainerList::OnSize(UINT /*type*/, int /*width*/, int /*height*/) {
+    Default();
+    UpdateScrollBar();
+}
+
+void WCtrlContainerList::OnVScroll(UINT code, UINT /*position*/, CWnd* /*bar*/) {
+    SCROLLINFO info{.cbSize = sizeof(SCROLLINFO), .fMask = SIF_TRACKPOS};
+    ::GetScrollInfo(m_hWnd, SB_VERT, &info);
+    const int page = VisibleRows();
+    switch (code) {
+        case SB_LINEUP: SetTopRow(m_topRow - 1); break;
+        case SB_LINEDOWN: SetTopRow(m_topRow + 1); break;
+        case SB_PAGEUP: SetTopRow(m_topRow - page); break;
+        case SB_PAGEDOWN: SetTopRow(m_topRow + page); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: SetTopRow(info.nTrackPos); break;
+        case SB_TOP: SetTopRow(0); break;
+        case SB_BOTTOM: SetTopRow(GetRowCount()); break;
+        default: break;
+    }
+}
+
+LRESULT WCtrlContainerList::OnMouseWheel(WPARAM wParam, LPARAM /*lParam*/) {
+    const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+    SetTopRow(m_topRow - notches * 3);
+    return 0;
+}
+
+// A list that scrolls takes the arrows and the page keys from its dialog, and scrolls with them.
+UINT WCtrlContainerList::OnGetDlgCode() {
+    const UINT code = static_cast<UINT>(Default());
+    return GetStyle() & WS_VSCROLL ? code | DLGC_WANTARROWS : code;
+}
+
+void WCtrlContainerList::OnKeyDown(UINT key, UINT repeats, UINT flags) {
+    if (!(GetStyle() & WS_VSCROLL)) {
+        CWnd::OnKeyDown(key, repeats, flags);
+        return;
+    }
+    const int page = VisibleRows();
+    switch (key) {
+        case VK_UP: SetTopRow(m_topRow - 1); break;
+        case VK_DOWN: SetTopRow(m_topRow + 1); break;
+        case VK_PRIOR: SetTopRow(m_topRow - page); break;
+        case VK_NEXT: SetTopRow(m_topRow + page); break;
+        case VK_HOME: SetTopRow(0); break;
+        case VK_END: SetTopRow(GetRowCount()); break;
+        default: CWnd::OnKeyDown(key, repeats, flags); break;
+    }
+}
+
+void WCtrlContainerList::DrawHeader(CDC& dc, const CRect& client) {
+    const int height = GetHeaderHeight();
+    if (height <= 0) return;
+    for (WCtrlColumn* column : m_columns) {
+        const int left = ColumnLeft(column->GetIndex());
+        CRect cell(left, 0, left + column->GetWidth(), height);
+        dc.FillSolidRect(cell, GetSysColor(COLOR_BTNFACE));
+        DrawEdge(dc, &cell, EDGE_RAISED, BF_RECT);
+        CRect text = cell;
+        text.DeflateRect(4, 0);
+        CString title = column->GetTitle();
+        DrawText(dc, title, -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    }
+    const int right = ColumnLeft(GetColumnCount());
+    if (right < client.right)
+        dc.FillSolidRect(CRect(right, 0, client.right, height), GetSysColor(COLOR_BTNFACE));
 }
 
 void WCtrlContainerList::SelectCell(int column, int row) {
@@ -266,8 +426,20 @@ void WCtrlContainerList::OnPaint() {
     const ScopedSelect font(dc, m_font ? m_font : GetZrvCtlData()->GetDialogFont());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(IsWindowEnabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+    const int header = GetHeaderHeight();
+    {
+        // Rows scrolled up pass under the titles.
+        const ScopedClip clip(dc, CRect(client.left, header, client.right, client.bottom));
+        DrawRows(dc, client);
+    }
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    DrawHeader(dc, client);
+}
+
+void WCtrlContainerList::DrawRows(CDC& dc, const CRect& client) {
     const DWORD style = GetStyle();
-    for (int row = 0; row < GetRowCount(); ++row) {
+    for (int row = m_topRow; row < GetRowCount(); ++row) {
+        if (GetCellRect(0, row).top >= client.bottom) break;
         for (WCtrlColumn* column : m_columns) {
             const CRect cell = GetCellRect(column->GetIndex(), row);
             column->DrawRow(dc, row, cell);
@@ -301,6 +473,16 @@ void WCtrlContainerList::RouteMouse(MouseHandler handler, UINT flags, CPoint poi
 }
 
 void WCtrlContainerList::OnLButtonDown(UINT flags, CPoint point) {
+    if (point.y < GetHeaderHeight()) {
+        for (WCtrlColumn* column : m_columns) {
+            const int left = ColumnLeft(column->GetIndex());
+            if (point.x >= left && point.x < left + column->GetWidth()) {
+                NotifyParent(kCtrlListHeaderClick, column->GetIndex(), -1);
+                return;
+            }
+        }
+        return;
+    }
     RouteMouse(&WCtrlColumn::OnCtrlColLButtonDown, flags, point, true);
 }
 

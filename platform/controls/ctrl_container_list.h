@@ -18,7 +18,8 @@ enum CtrlListCode : UINT {
     kCtrlListControlNotify = 1025,  // The control of a cell sent a notification, whose code `controlCode` is.
     kCtrlListControlCreated = 1027,
     kCtrlListBeginEdit = 1028,
-    kCtrlListSelChange = 1030,  // The user chose another cell.
+    kCtrlListSelChange = 1030,    // The user chose another cell.
+    kCtrlListHeaderClick = 1034,  // The title of `column` was clicked.
 };
 
 struct CtrlListNotify {
@@ -34,6 +35,7 @@ struct CtrlListNotify {
 enum CtrlListStyle : DWORD {
     kCtrlListRowLines = 0x8,  // A line below each row.
     kCtrlListColumnLines = 0x10,
+    kCtrlListHeader = 0x20,  // A band of column titles above the rows, which can be clicked.
 };
 
 // The second style word of a column.
@@ -95,6 +97,14 @@ public:
     virtual BOOL OnCtrlColSetCursor(CPoint /*point*/, int /*row*/) { return FALSE; }
     // The point is on the screen.
     virtual BOOL OnCtrlColContextMenu(CPoint /*point*/) { return FALSE; }
+    // Rows. A column that keeps no text answers an empty one.
+    virtual void InsertRow(int row);
+    virtual void DeleteRow(int row);
+    virtual void CopyRow(int from, int to);
+    virtual CString GetCellText(int /*row*/) const { return {}; }
+    virtual void SetCellText(int /*row*/, const char* /*text*/) {}
+    const CString& GetTitle() const { return m_title; }
+    void SetTitle(const char* title) { m_title = title; }
     // The list's current cell moved, from or to this column.
     virtual void OnSelChange(int /*oldColumn*/, int /*newColumn*/) {}
     virtual void DestroyCol() { delete this; }
@@ -114,6 +124,7 @@ private:
     int m_width = 0;
     CtrlColumnData m_data;
     BOOL m_controlCreated = FALSE;
+    CString m_title;
 };
 
 class ZRVCTL_API WCtrlContainerList : public WPlugInWindow<CWnd> {
@@ -152,6 +163,21 @@ public:
     void InvalidateRow(int row);
     void InvalidateColumn(int column);
 
+    // Rows of every column at once. InsertRow answers the new row's index, AppendRow too.
+    int InsertRow(int row);
+    int AppendRow() { return InsertRow(GetRowCount()); }
+    void DeleteRow(int row);
+    // Copies every cell of row `from` over those of row `to`.
+    void CopyRow(int from, int to);
+    // Empty for a cell that does not exist.
+    CString GetCellText(int column, int row) const;
+    void SetCellText(int column, int row, const char* text);
+    // The height of the title band: 0 without kCtrlListHeader.
+    int GetHeaderHeight() const;
+    int GetTopRow() const { return m_topRow; }
+    // Scrolls so that `row` is the first one shown, as far as the rows allow.
+    void SetTopRow(int row);
+
     // Sends the list's WM_NOTIFY to its parent, and answers the parent's answer.
     LRESULT NotifyParent(UINT code, int column, int row, HWND control = nullptr, UINT controlId = 0,
                          UINT controlCode = 0);
@@ -171,6 +197,11 @@ protected:
     void OnContextMenu(CWnd* window, CPoint point);
     LRESULT OnSetFont(WPARAM font, LPARAM redraw);
     LRESULT OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_font); }
+    void OnSize(UINT type, int width, int height);
+    void OnVScroll(UINT code, UINT position, CWnd* bar);
+    LRESULT OnMouseWheel(WPARAM wParam, LPARAM lParam);
+    void OnKeyDown(UINT key, UINT repeats, UINT flags);
+    UINT OnGetDlgCode();
 
 private:
     friend class WCtrlColumn;
@@ -179,10 +210,16 @@ private:
     using MouseHandler = BOOL (WCtrlColumn::*)(UINT, CPoint, int);
     void RouteMouse(MouseHandler handler, UINT flags, CPoint point, bool selects);
     int ColumnLeft(int column) const;
+    int RowHeight() const;
+    int VisibleRows() const;
+    void UpdateScrollBar();
+    void DrawRows(CDC& dc, const CRect& client);
+    void DrawHeader(CDC& dc, const CRect& client);
 
     std::vector<WCtrlColumn*> m_columns;
     int m_curColumn = -1;
     int m_curRow = 0;
     int m_editColumn = -1;
     HFONT m_font = nullptr;  // Borrowed.
+    int m_topRow = 0;
 };

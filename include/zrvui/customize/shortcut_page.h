@@ -77,6 +77,7 @@ protected:
     void OnSaveAs();
     void OnResetBtn();
     void OnLoad();
+    void OnViewAll();
     void OnTableComboChange();
     void OnDestroy();
     void OnEditGetsFocus();
