@@ -2,6 +2,7 @@
 
 #include "controls/help_plug_in.h"
 #include "controls/messages.h"
+#include "controls/tracking_plug_in.h"
 #include "framework/app.h"
 #include "framework/window_messages.h"
 
@@ -34,6 +35,7 @@ WCustomizeSheet::~WCustomizeSheet() = default;
 void WCustomizeSheet::_AddPlugIns() {
     WPlugInWindow<CPropertySheet>::_AddPlugIns();
     AddPlugIn(std::make_unique<WPlugInSheetHelp>(m_helpId));
+    AddPlugIn(std::make_unique<TrackPSheetPlugIn>());
 }
 
 // The bars and the states of the commands are brought up to date before the sheet shows.

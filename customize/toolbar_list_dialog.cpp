@@ -2,6 +2,7 @@
 
 #include "controls/help_plug_in.h"
 #include "controls/messages.h"
+#include "controls/tracking_plug_in.h"
 #include "core/config/profile.h"
 #include "customize/bar_list.h"
 #include "framework/frame_window.h"
@@ -76,6 +77,7 @@ void WDlgToolBars::SetFrame(CFrameWnd* frame) {
 void WDlgToolBars::_AddPlugIns() {
     WPlugInWindow<CDialog>::_AddPlugIns();
     AddPlugIn(std::make_unique<WPlugInHelp>(IDD_ZRVUI_TOOLBAR_LIST));
+    AddPlugIn(std::make_unique<TrackDlgPlugIn>());
 }
 
 void WDlgToolBars::DoDataExchange(CDataExchange* exchange) {

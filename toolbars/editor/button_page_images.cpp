@@ -5,6 +5,7 @@
 #include "controls/messages.h"
 #include "controls/pixel_image.h"
 #include "controls/state_bitmap.h"
+#include "controls/tracking_plug_in.h"
 #include "framework/app.h"
 #include "framework/dc.h"
 #include "framework/exception.h"
@@ -235,6 +236,11 @@ END_MESSAGE_MAP()
 
 WTBItemPropSheet::WTBItemPropSheet(UINT captionId, CWnd* parent, UINT firstPage)
     : WPlugInWindow<CPropertySheet>(captionId, parent, firstPage) {}
+
+void WTBItemPropSheet::_AddPlugIns() {
+    WPlugInWindow<CPropertySheet>::_AddPlugIns();
+    AddPlugIn(std::make_unique<TrackPSheetPlugIn>());
+}
 
 void WTBItemPropSheet::OnContextMenu(CWnd* /*window*/, CPoint point) {
     DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));

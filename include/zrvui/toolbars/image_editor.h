@@ -214,6 +214,7 @@ public:
     explicit WTBItemPropSheet(UINT captionId, CWnd* parent = nullptr, UINT firstPage = 0);
 
 protected:
+    void _AddPlugIns() override;
     void OnContextMenu(CWnd* window, CPoint point);
     void OnSysColorChange();
     LRESULT OnGetTrackingName(WPARAM wParam, LPARAM);

@@ -388,21 +388,32 @@ TEST_F(ImageEditor, OnABarWithTextBelowImagesTheModeStaysAsItWas) {
     EXPECT_FALSE(FindOnButton(kGreen).IsRectEmpty()) << "and keeps the edited image for the other mode";
 }
 
-TEST_F(ImageEditor, TheSheetNamesItselfToTrackingPlugIns) {
-    WTBItemPropSheet sheet(IDS_ZRVUI_BUTTON_PROPERTIES);
-    WStdBtnPropPage page;
-    ButtonImage image{};
-    page.SetImageData(Manager().GetBitmapManager()->GetColorTable(), image.data(), image.data(),
-                      sizeof image);
-    sheet.AddPage(&page);
-    ASSERT_TRUE(sheet.Create(&Frame(), WS_POPUP | WS_CAPTION));
-    int answer = 7;
-    const auto name = reinterpret_cast<const char*>(
-        sheet.SendMessage(kMsgGetTrackingName, reinterpret_cast<WPARAM>(&answer)));
-    EXPECT_STREQ(name, "WTBItemPropSheet");
-    EXPECT_EQ(answer, 0);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sheet.SendMessage(kMsgGetTrackingName)), "WTBItemPropSheet");
-    sheet.DestroyWindow();
+TEST_F(ImageEditor, TheSheetNamesItselfToTrackingPlugInsAndOpensWhereItWasLeft) {
+    CRect moved;
+    for (const bool again : {false, true}) {
+        WTBItemPropSheet sheet(IDS_ZRVUI_BUTTON_PROPERTIES);
+        WStdBtnPropPage page;
+        ButtonImage image{};
+        page.SetImageData(Manager().GetBitmapManager()->GetColorTable(), image.data(), image.data(),
+                          sizeof image);
+        sheet.AddPage(&page);
+        ASSERT_TRUE(sheet.Create(&Frame(), WS_POPUP | WS_CAPTION));
+        const CRect place = sheet.GetWindowRect();
+        if (again) {
+            EXPECT_EQ(place, moved);
+        } else {
+            int answer = 7;
+            const auto name = reinterpret_cast<const char*>(
+                sheet.SendMessage(kMsgGetTrackingName, reinterpret_cast<WPARAM>(&answer)));
+            EXPECT_STREQ(name, "WTBItemPropSheet");
+            EXPECT_EQ(answer, 0);
+            EXPECT_STREQ(reinterpret_cast<const char*>(sheet.SendMessage(kMsgGetTrackingName)),
+                         "WTBItemPropSheet");
+            moved = place + CPoint(37, 21);
+            sheet.SetWindowPos(nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        }
+        sheet.DestroyWindow();
+    }
 }
 
 TEST_F(ImageEditor, ClearAsksOnlyForAChangedImageAndPasteNeedsAPicture) {
