@@ -52,11 +52,9 @@ BOOL WToolBarCommand::OnAddRemoveCommand() {
     return TRUE;
 }
 
-BOOL WToolBarCommand::GetTreeItemText(HTREEITEM item, CString& text) {
-    text.Empty();
-    if (!item) return FALSE;
-    text = GetItemText(item);
-    return TRUE;
+BOOL WToolBarCommand::GetTreeItemText(HTREEITEM item, CString& text) const {
+    text = item ? GetItemText(item) : CString();
+    return item != nullptr;
 }
 
 // ---- The page ---------------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "controls/ctrl_column_static_text.h"
 #include "controls/help_plug_in.h"
 #include "controls/messages.h"
+#include "controls/tracking_plug_in.h"
 #include "framework/app.h"
 #include "framework/file_dialog.h"
 #include "zrvui/core/command_info.h"
@@ -58,6 +59,7 @@ WSCKViewDialog::~WSCKViewDialog() = default;
 
 void WSCKViewDialog::_AddPlugIns() {
     WPlugInWindow<CDialog>::_AddPlugIns();
+    AddPlugIn(std::make_unique<TrackDlgPlugIn>());
     AddPlugIn(std::make_unique<WPlugInHelp>(IDD_ZRVUI_SHORTCUT_LIST));
 }
 

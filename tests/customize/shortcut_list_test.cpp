@@ -14,7 +14,6 @@
 #include "support/script.h"
 #include "tests/customize/shortcut_list_resources.h"
 #include "tests/customize/shortcut_page_resources.h"
-#include "tests/customize/test_command_tree.h"
 #include "zrvui/core/shortcut_manager.h"
 #include "zrvui/customize/shortcut_page.h"
 #include "zrvui/customize/shortcut_page_ids.h"
@@ -155,8 +154,7 @@ TEST_F(ShortcutListTest, ClickingATitleSortsByItsColumnAndClickingAgainReverses)
 }
 
 TEST_F(ShortcutListTest, ViewAllOnTheShortcutPageOpensTheListOfEveryShortcut) {
-    TestCommandTree tree(IDR_SCK_PAGE_MASTER, &FilterShortcutTreeEntry);
-    WShortcutKeyPage page(tree, 0);
+    WShortcutKeyPage page;
     CPropertySheet sheet("Customize", &m_owner);
     sheet.AddPage(&page);
     RunScriptDuring(

@@ -471,7 +471,7 @@ TEST_F(ShortcutPageByName, SelectsItsCommandAndTakesBackspaceAsAStroke) {
     const auto script = [&] {
         OnUiThread([&] {
             EXPECT_EQ(Selection(), "Edit: Comment");
-            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "Comments out the selection");
+            EXPECT_EQ(Text(IDC_SCK_HELP_TEXT), "Turns the \"selected\" lines into comments");
         });
         FocusControl(IDC_SCK_KEY_EDIT);
         PressKeys({VK_CONTROL, 'J'});

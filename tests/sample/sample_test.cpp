@@ -11,6 +11,263 @@
 #include "support/ui_test.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/commands_page_ids.h"
+#include "zrvui/customize/menus_page_ids.h"
+#include "zrvui/customize/shortcut_page_ids.h"
+#include "zrvui/toolbars/resources.h"
+
+namespace {
+
+Bytes FactoryImage(UINT id) {
+    const HMODULE sample = LoadLibraryEx("zrvui_sample.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    const HRSRC found = FindResource(sample, MAKEINTRESOURCE(id), MAKEINTRESOURCE(RT_ZRVUI_CONFIG));
+    const auto* first = static_cast<const BYTE*>(LockResource(LoadResource(sample, found)));
+    Bytes image(first, first + SizeofResource(sample, found));
+    FreeLibrary(sample);
+    return image;
+}
+
+Bytes MenuRecord(const char* text, UINT id) {
+    return Int16(11) + Counted(text) + Int32(id);
+}
+
+bool Holds(const Bytes& file, const Bytes& part) {
+    return !std::ranges::search(file, part).empty();
+}
+
+class Sample : public CheckedTest {
+protected:
+    ~Sample() override {
+        if (m_process) TerminateProcess(m_process, EXIT_FAILURE);
+    }
+
+    // Answers whether the main window came up.
+    bool Start(const char* options = "") {
+        CString command =
+            FormatText(R"(zrvui_sample.exe %s --workspace "%s")", options, m_folder.PathOf("workspace"));
+        STARTUPINFO startup = {.cb = sizeof startup};
+        PROCESS_INFORMATION started{};
+        if (!CreateProcess(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &started))
+            return false;
+        m_process.Reset(started.hProcess);
+        CloseHandle(started.hThread);
+        return PumpUntil([this] {
+            m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
+            if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
+            return IsWindowVisible(m_window);
+        });
+    }
+
+    // Answers the exit code, which is STILL_ACTIVE if the process would not end.
+    DWORD Exit() {
+        PostMessage(m_window, WM_COMMAND, ID_APP_EXIT, 0);
+        WaitForSingleObject(m_process, kPatience.count());
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(m_process, &code);
+        return code;
+    }
+
+    CRect Place() const {
+        CRect place;
+        GetWindowRect(m_window, &place);
+        return place;
+    }
+
+    // A message box or other dialog of the sample, or null.
+    HWND MessageBoxOfSample() const {
+        const HWND box = FindWindow("#32770", nullptr);
+        DWORD process = 0;
+        GetWindowThreadProcessId(box, &process);
+        return box && process == GetProcessId(m_process) ? box : nullptr;
+    }
+
+    CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
+
+    // The float frame of the zoom docker, once it shows; empty when it does not.
+    static CRect ZoomFrame() {
+        CRect place;
+        std::ignore = PumpUntil([&] {
+            const HWND zoom = FindWindow(nullptr, "Zoom");
+            return IsWindowVisible(zoom) && GetWindowRect(zoom, &place);
+        });
+        return place;
+    }
+
+    TempFolder m_folder;
+    UniqueKernelHandle m_process;
+    HWND m_window = nullptr;
+};
+
+TEST_F(Sample, StartsEndsCleanlyAndKeepsItsWorkspace) {
+    ASSERT_TRUE(Start());
+    MoveWindow(m_window, 40, 30, 700, 500, TRUE);
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_FALSE(std::filesystem::is_empty(m_folder.PathOf("workspace").Str()));
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Place(), CRect(40, 30, 740, 530));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+// This holds the build's converter to the library's own writer.
+TEST_F(Sample, SavesUntouchedMenusExactlyAsTheirFactoryImage) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(ReadFileBytes(WorkspaceFile("sketchmenu.cfg")), FactoryImage(IDR_FACTORY_MENUS));
+
+    ASSERT_TRUE(Start("--sdi"));
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(ReadFileBytes(WorkspaceFile("singlemenu.cfg")), FactoryImage(IDR_FACTORY_SINGLE_MENUS));
+}
+
+TEST_F(Sample, KeepsItsPalettesWhereTheUserLeftThem) {
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    const CString file = WorkspaceFile("workspace.ini");
+    const auto stored = [&](const char* section, const char* key) {
+        return GetPrivateProfileInt(section, key, -99, file);
+    };
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockPosition"), 3U);
+    EXPECT_EQ(stored("ZrvuiOSPSpectrum", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "DockPosition"), 1U);
+    EXPECT_EQ(stored("ZrvuiOSPBasic", "ShowOnScreenPalette"), 1U);
+
+    // As if the user had docked the greys on the right, outside the warm colours.
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockPosition", "5", file);
+    WritePrivateProfileString("ZrvuiOSPGreys", "DockOrder", "0", file);
+    WritePrivateProfileString("ZrvuiOSPWarm", "DockOrder", "1", file);
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockPosition"), 5U);
+    EXPECT_EQ(stored("ZrvuiOSPGreys", "DockOrder"), 0U);
+    EXPECT_EQ(stored("ZrvuiOSPWarm", "DockOrder"), 1U);
+}
+
+TEST_F(Sample, UpgradesTheMenusOfTheOlderVersionAndKeepsTheUsersItem) {
+    Bytes old = FactoryImage(IDR_FACTORY_MENUS_500);
+    const Bytes added = MenuRecord("Closer", 32900);
+    const auto exitItem = std::ranges::search(old, MenuRecord("E&xit", ID_APP_EXIT));
+    old.insert(exitItem.begin(), added.begin(), added.end());
+    std::filesystem::create_directory(m_folder.PathOf("workspace").Str());
+    WriteFileBytes(WorkspaceFile("sketchmenu.cfg"), old);
+
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchmenu.cfg"));
+        EXPECT_TRUE(Holds(saved, MenuRecord("Closer", ID_VIEW_ZOOM_IN)));
+        EXPECT_TRUE(Holds(saved, MenuRecord("&Grid", ID_VIEW_GRID)));
+        EXPECT_FALSE(Holds(saved, Counted("&Refresh")));
+    }
+}
+
+TEST_F(Sample, LongCommandsShowOnTheStatusBarWhichStaysWhereTheUserPutIt) {
+    ASSERT_TRUE(Start());
+    const HWND bar = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    ASSERT_TRUE(IsWindowVisible(bar));
+    CRect place;
+    GetWindowRect(bar, &place);
+    EXPECT_GT(place.top, Place().CenterPoint().y);
+
+    constexpr int kProgressRegion = 10;
+    constexpr int kAnimationRegion = 14;
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_TIDY_UP, 0);
+    EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(GetDlgItem(bar, kProgressRegion)); }));
+    EXPECT_TRUE(PumpUntil([&] { return !GetDlgItem(bar, kProgressRegion); }));
+
+    // A double click on the animation takes the bar to the top.
+    PostMessage(m_window, WM_COMMAND, ID_TOOLS_CHECK_PAGE, 0);
+    HWND animation = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (animation = GetDlgItem(bar, kAnimationRegion)) != nullptr; }));
+    SendMessage(animation, WM_LBUTTONDBLCLK, 0, 0);
+    HWND report = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (report = MessageBoxOfSample()) != nullptr; }));
+    EXPECT_EQ(GetDlgItem(bar, kAnimationRegion), nullptr);
+    PostMessage(report, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(report); }));
+
+    // The tidied drawing is not kept.
+    PostMessage(m_window, WM_COMMAND, ID_APP_EXIT, 0);
+    HWND question = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return (question = MessageBoxOfSample()) != nullptr; }));
+    PostMessage(question, WM_COMMAND, IDNO, 0);
+    ASSERT_EQ(WaitForSingleObject(m_process, kPatience.count()), WAIT_OBJECT_0);
+
+    ASSERT_TRUE(Start());
+    const HWND restored = GetDlgItem(m_window, AFX_IDW_STATUS_BAR);
+    GetWindowRect(restored, &place);
+    EXPECT_LT(place.bottom, Place().CenterPoint().y);
+    for (const bool shown : {false, true}) {
+        PostMessage(m_window, WM_COMMAND, ID_VIEW_STATUS_BAR, 0);
+        EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(restored) != FALSE) == shown; }));
+    }
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, FindsItsDockersAsItLeftThem) {
+    ASSERT_TRUE(Start());
+    const CRect zoom = ZoomFrame();
+    EXPECT_FALSE(zoom.IsRectEmpty());
+    ASSERT_EQ(Exit(), 0U);
+    const Bytes first = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+    // Each docker's record holds the name of its class.
+    for (const char* name :
+         {"ToolsDocker", "ZoomDocker", "GridDocker", "FillPage", "OutlinePage", "ArrangePage", "NotesPage"}) {
+        EXPECT_TRUE(Holds(first, Text(name))) << name;
+    }
+
+    // Only the first run centres a docker's default floating rectangle on the screen, which a window made
+    // from the file takes anew; from the second run on the file stays as it is.
+    Bytes before;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(ZoomFrame(), zoom);
+        ASSERT_EQ(Exit(), 0U);
+        const Bytes saved = ReadFileBytes(WorkspaceFile("sketchdcks.cfg"));
+        EXPECT_EQ(saved.size(), first.size());
+        if (run > 0) {
+            EXPECT_EQ(saved, before);
+        }
+        before = saved;
+    }
+}
+
+TEST_F(Sample, KeepsAFloatingDockerWhereTheUserMovedIt) {
+    ASSERT_TRUE(Start());
+    const CRect before = ZoomFrame();
+    ASSERT_FALSE(before.IsRectEmpty());
+    const CPoint caption(before.left + 30, before.top + 6);
+    Drag(caption, caption + CSize(200, 150));
+    ASSERT_TRUE(PumpUntil([&] {
+        CRect now;
+        return GetWindowRect(FindWindow(nullptr, "Zoom"), &now) && now != before;
+    }));
+    const CRect moved = ZoomFrame();
+    EXPECT_EQ(moved.Size(), before.Size());
+    ASSERT_EQ(Exit(), 0U);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ZoomFrame(), moved);
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
+    ASSERT_TRUE(Start());
+    PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+    HWND sheet = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        sheet = FindWindow("#32770", "Customize");
+        return IsWindowVisible(sheet);
+    }));
+    const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
+    const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
+    EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    EXPECT_EQ(Exit(), 0U);
+}
+
 // A control's text, asked for across the processes.
 std::string TextOf(HWND window) {
     char text[128] = {};
@@ -25,17 +282,19 @@ HWND OpenSheetAtPageWith(HWND frame, int control, HWND& sheet) {
         return nullptr;
     const HWND tabs = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
     const int pages = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
-    for (int index = 0; index < pages; ++index) {
+    HWND found = nullptr;
+    const auto shown = [&] {
+        for (HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr); page;
+             page = FindWindowEx(sheet, page, "#32770", nullptr)) {
+            if (IsWindowVisible(page) && GetDlgItem(page, control)) return (found = page) != nullptr;
+        }
+        return false;
+    };
+    for (int index = 0; index < pages && !found; ++index) {
         PostMessage(sheet, PSM_SETCURSEL, index, 0);
-        HWND page = nullptr;
-        if (PumpUntil([&] {
-                page = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
-                return page && SendMessage(tabs, TCM_GETCURSEL, 0, 0) == index;
-            }) &&
-            GetDlgItem(page, control))
-            return page;
+        std::ignore = PumpUntil(shown, std::chrono::milliseconds(1500));
     }
-    return nullptr;
+    return found;
 }
 
 TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {

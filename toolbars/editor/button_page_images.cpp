@@ -2,6 +2,7 @@
 #include <cstring>
 #include <vector>
 
+#include "controls/help_plug_in.h"
 #include "controls/messages.h"
 #include "controls/pixel_image.h"
 #include "controls/state_bitmap.h"
@@ -239,11 +240,15 @@ WTBItemPropSheet::WTBItemPropSheet(UINT captionId, CWnd* parent, UINT firstPage)
 
 void WTBItemPropSheet::_AddPlugIns() {
     WPlugInWindow<CPropertySheet>::_AddPlugIns();
+    AddPlugIn(std::make_unique<WPlugInSheetHelp>(1));
     AddPlugIn(std::make_unique<TrackPSheetPlugIn>());
 }
 
+// What's This for the control under the pointer on the page.
 void WTBItemPropSheet::OnContextMenu(CWnd* /*window*/, CPoint point) {
-    DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
+    WPlugInSheetHelp* help = GetPlugIn<WPlugInSheetHelp>();
+    if (!help || !help->ShowSheetWhatsThis(this, point))
+        DefWindowProc(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y));
 }
 
 // Only top-level windows hear of it from the system.

@@ -21,26 +21,12 @@ class WZorvaMacroButton;
 class WToolPage;
 
 // The page's tree: the commands that may go on toolbars.
-class ZRVUI_API WToolBarCommand : public WCommand, public WPageCommandTree {
+class ZRVUI_API WToolBarCommand : public WCommand {
 public:
     void SetParentPage(WToolPage* page) { m_page = page; }
 
-    CWnd& GetTreeWnd() override { return *this; }
-    void FillTree(UINT selectId) override { WCommand::FillTree(selectId); }
-    using WCommand::FillTree;
-    BOOL SelectItem(UINT id) override { return WCommand::SelectItem(id); }
-    BOOL SelectItem(const char* category, const char* command) override {
-        return WCommand::SelectItem(category, command);
-    }
-    using WCommand::SelectItem;
-    // A custom category's or command's real name, with every "&".
-    BOOL GetTreeItemText(HTREEITEM item, CString& text) override;
-    BOOL GetHelpText(CString& text, HTREEITEM item) override { return WCommand::GetHelpText(text, item); }
-    void UpdateAllSelections(HTREEITEM item) override { WCommand::UpdateAllSelections(item); }
-    void SetLinkedSelection() override { WCommand::SetLinkedSelection(); }
-    void GenerateContextMenu(CMenu& menu, CPoint* point) override {
-        WCommand::GenerateContextMenu(menu, point);
-    }
+    // A custom category's or command's real name, with every "&" as it stands.
+    BOOL GetTreeItemText(HTREEITEM item, CString& text) const override;
 
 protected:
     BOOL FilterCommandCategories(CString& category, CString& command, UINT id) override;
