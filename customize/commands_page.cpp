@@ -4,6 +4,7 @@
 
 #include "controls/help_plug_in.h"
 #include "core/menus/menu_text.h"
+#include "customize/tree_context_menu.h"
 #include "framework/app.h"
 #include "framework/frame_window.h"
 #include "framework/scoped.h"
@@ -213,13 +214,7 @@ void WToolPage::OnToolBarList() {
 }
 
 void WToolPage::OnContextMenu(CWnd* window, CPoint point) {
-    if (window && window->m_hWnd == m_tree.m_hWnd && !m_forwardingContextMenu) {
-        const ScopedValue forwarding(m_forwardingContextMenu, true);
-        m_tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd),
-                           MAKELPARAM(point.x, point.y));
-        return;
-    }
-    Default();
+    if (!ForwardContextMenuToTree(window, point, {&m_tree}, m_forwardingContextMenu)) Default();
 }
 
 void WToolPage::OnDestroy() {

@@ -74,19 +74,7 @@ void WZorvaDialogToolBar::OnRButtonDown(UINT flags, CPoint point) {
 
 // The buttons stand for commands to be placed, not to be run: all of them look available.
 void WZorvaDialogToolBar::OnUpdateCmdUI(CFrameWnd* /*target*/, BOOL /*disableIfNoHandler*/) {
-    const WTBIArray& list = CurrentItems();
-    ZTBCmdUI ui;
-    ui.m_pOther = this;
-    for (int index = 0; index < list.GetSize(); ++index) {
-        WZorvaToolBarItem* item = list.GetAt(index);
-        if (!item->IsCreated() || item->IsSpacer()) continue;
-        ui.m_pItem = item;
-        ui.m_nID = item->GetUpdateUIID();
-        ui.m_nIndex = index;
-        ui.m_nIndexMax = list.GetSize();
-        ui.Enable(TRUE);
-        ui.SetCheck(0);
-    }
+    ShowItemsAvailable();
 }
 
 void WZorvaDialogToolBar::OnItemSelected(WZorvaToolBarItem* item) {

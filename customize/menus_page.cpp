@@ -11,6 +11,7 @@
 #include "core/menus/menu_text.h"
 #include "core/menus/menu_tree.h"
 #include "core/upcalls.h"
+#include "customize/tree_context_menu.h"
 #include "framework/app.h"
 #include "framework/frame_window.h"
 #include "framework/scoped.h"
@@ -383,12 +384,6 @@ void WMenuPage::OnDestroy() {
 }
 
 void WMenuPage::OnContextMenu(CWnd* window, CPoint point) {
-    if (window && !m_forwardingContextMenu &&
-        (window->m_hWnd == m_commandTree.m_hWnd || window->m_hWnd == m_menuTree.m_hWnd)) {
-        const ScopedValue forwarding(m_forwardingContextMenu, true);
-        window->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window->m_hWnd),
-                            MAKELPARAM(point.x, point.y));
-        return;
-    }
-    Default();
+    if (!ForwardContextMenuToTree(window, point, {&m_commandTree, &m_menuTree}, m_forwardingContextMenu))
+        Default();
 }

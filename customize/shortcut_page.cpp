@@ -3,6 +3,7 @@
 #include "zrvui/customize/shortcut_page.h"
 
 #include "controls/help_plug_in.h"
+#include "customize/tree_context_menu.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
@@ -234,13 +235,7 @@ void WShortcutKeyPage::OnDestroy() {
 }
 
 void WShortcutKeyPage::OnContextMenu(CWnd* window, CPoint point) {
-    if (window && window->m_hWnd == m_tree.m_hWnd && !m_forwardingContextMenu) {
-        const ScopedValue forwarding(m_forwardingContextMenu, true);
-        m_tree.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_tree.m_hWnd),
-                           MAKELPARAM(point.x, point.y));
-        return;
-    }
-    Default();
+    if (!ForwardContextMenuToTree(window, point, {&m_tree}, m_forwardingContextMenu)) Default();
 }
 
 // The list of every shortcut, as the page's tables hold them now.

@@ -10,6 +10,7 @@
 #include "support/bytes.h"
 #include "support/library_test.h"
 #include "support/screenshot.h"
+#include "support/shortcut_table.h"
 #include "support/temp_folder.h"
 #include "tests/customize/shortcut_page_resources.h"
 #include "tests/customize/tree_fixture.h"
@@ -84,19 +85,7 @@ protected:
     static WSCKManager& Keys() { return *GetZrvUiData()->GetSckManager(); }
 
     // Every shortcut of the table, "F7=4712 Ctrl+O=57601", in the order of the commands.
-    static std::string Table(UINT tableId = IDR_SCK_PAGE_MAIN_KEYS) {
-        std::string table;
-        SCKPOSITION position;
-        for (BOOL more = Keys().GetSckStartPostion(position); more;) {
-            WShortcutKey* key = nullptr;
-            more = Keys().GetNextSck(position, key);
-            if (key->GetTableID() != tableId) continue;
-            CString text;
-            key->GetKeySequenceText(text);
-            table += (table.empty() ? "" : " ") + text.Str() + '=' + std::to_string(key->GetCommandID());
-        }
-        return table;
-    }
+    static std::string Table(UINT tableId = IDR_SCK_PAGE_MAIN_KEYS) { return ShortcutTableText(tableId); }
 
     INT_PTR Run(const std::function<void()>& script) {
         CPropertySheet sheet("Customize", &m_owner);

@@ -41,8 +41,7 @@ bool WZorvaToolBar::IsUpdateWanted(const WZorvaToolBarItem& item) {
     return m_bIdleUpdateOn || m_dwHint == 0 || (m_dwHint & item.GetUpdateHints());
 }
 
-void WZorvaToolBar::UpdateItems(CFrameWnd* target, BOOL disableIfNoHandler) {
-    if (!target) return;
+void WZorvaToolBar::ForEachUpdatedItem(const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update) {
     const WTBIArray& list = CurrentItems();
     ZTBCmdUI ui;
     ui.m_pOther = this;
@@ -53,14 +52,28 @@ void WZorvaToolBar::UpdateItems(CFrameWnd* target, BOOL disableIfNoHandler) {
         ui.m_nID = item->GetUpdateUIID();
         ui.m_nIndex = index;
         ui.m_nIndexMax = list.GetSize();
-        if (m_bCust) {
-            ui.Enable(TRUE);
-            ui.SetCheck(0);
-        } else if (IsUpdateWanted(*item)) {
-            ui.DoUpdate(target, disableIfNoHandler);
-            if (item->HasUpdateItem()) item->UpdateItem();
-        }
+        update(ui, *item);
     }
+}
+
+void WZorvaToolBar::ShowItemsAvailable() {
+    ForEachUpdatedItem([](ZTBCmdUI& ui, WZorvaToolBarItem&) {
+        ui.Enable(TRUE);
+        ui.SetCheck(0);
+    });
+}
+
+void WZorvaToolBar::UpdateItems(CFrameWnd* target, BOOL disableIfNoHandler) {
+    if (!target) return;
+    if (m_bCust) {
+        ShowItemsAvailable();
+        return;
+    }
+    ForEachUpdatedItem([&](ZTBCmdUI& ui, WZorvaToolBarItem& item) {
+        if (!IsUpdateWanted(item)) return;
+        ui.DoUpdate(target, disableIfNoHandler);
+        if (item.HasUpdateItem()) item.UpdateItem();
+    });
 }
 
 void WZorvaToolBar::FollowMode() {

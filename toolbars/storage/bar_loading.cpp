@@ -63,6 +63,7 @@ bool WZorvaToolBar::CreateStoredBars(CFrameWnd* frame, CArchive& archive, int ve
 
 BOOL WZorvaToolBar::CreateToolBar(CFrameWnd* frame, WBarData& record) {
     WBarData* definition = GetDefaultBarData(frame, record.m_id);
+    // A bar that the host defines, but of which this host has no definition: the stored toolbar is damaged.
     if (!definition && (record.m_style & kBarSystemDefined)) {
         throw CArchiveException(CArchiveException::badClass, "Bad Toolbar Specification");
     }

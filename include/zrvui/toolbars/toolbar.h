@@ -635,6 +635,10 @@ protected:
     void AdoptItem(WZorvaToolBarItem& item);
     // Whether the running update pass concerns the item.
     static bool IsUpdateWanted(const WZorvaToolBarItem& item);
+    // Runs `update` for each item that the update pass concerns, with the record set up for that item.
+    void ForEachUpdatedItem(const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update);
+    // Every item looks available and unchecked, as while customising.
+    void ShowItemsAvailable();
 
     // A button size with room for the text, if the bar shows it below the images.
     CSize CellForButton(CSize button) const;

@@ -1,5 +1,7 @@
 #include "tests/core/shortcuts/shortcut_host.h"
 
+#include "support/shortcut_table.h"
+
 WKeySequence Strokes(std::initializer_list<DWORD> strokes) {
     WKeySequence sequence;
     for (auto stroke = std::rbegin(strokes); stroke != std::rend(strokes); ++stroke)
@@ -45,17 +47,7 @@ void ShortcutTest::StartKeys(UINT mainTable) {
 }
 
 std::string ShortcutTest::Table(UINT tableId) {
-    std::string table;
-    SCKPOSITION position;
-    for (BOOL more = Keys().GetSckStartPostion(position); more;) {
-        WShortcutKey* key = nullptr;
-        more = Keys().GetNextSck(position, key);
-        if (key->GetTableID() != tableId) continue;
-        CString text;
-        key->GetKeySequenceText(text);
-        table += (table.empty() ? "" : " ") + text.Str() + '=' + std::to_string(key->GetCommandID());
-    }
-    return table;
+    return ShortcutTableText(tableId);
 }
 
 CString ShortcutTest::ActiveFile() {
