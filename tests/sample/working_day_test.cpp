@@ -1,0 +1,315 @@
+// A user's working day with the sample host, which runs as a process of its own. He moves and customises
+// with the mouse and the keyboard, quits, starts the host again, and finds everything where he left it.
+#include <string>
+
+#include "framework/bar_styles.h"
+#include "framework/handle.h"
+#include "framework/ids.h"
+#include "framework/property_sheet.h"
+#include "sample/res/resource.h"
+#include "support/input.h"
+#include "support/temp_folder.h"
+#include "support/ui_test.h"
+#include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/commands_page_ids.h"
+#include "zrvui/customize/menus_page_ids.h"
+#include "zrvui/customize/shortcut_page_ids.h"
+#include "zrvui/toolbars/resources.h"
+
+namespace {
+
+// The bar on the commands page that shows the buttons of the chosen category.
+constexpr int kPageBarId = 0xE800;
+// Pixels from a docked bar's edge to where a press is on no button, and from its first button's edge to the
+// button's middle.
+constexpr int kBarMargin = 4;
+constexpr int kToFirstButton = 15;
+
+std::string TextOf(HWND window) {
+    char text[256] = {};
+    SendMessage(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+CRect RectOf(HWND window) {
+    CRect rect;
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+LRESULT CountOf(HWND window, UINT message) {
+    return SendMessage(window, message, 0, 0);
+}
+
+// A docked bar moves when its free end is dragged.
+CPoint FreePointOf(HWND bar) {
+    const CRect rect = RectOf(bar);
+    return {rect.left + kBarMargin, rect.CenterPoint().y};
+}
+
+// Finds the first child window of a process that has this text and a class name that begins so.
+struct ChildSearch {
+    DWORD process;
+    std::string text;
+    std::string classPrefix;
+    HWND found = nullptr;
+
+    bool Matches(HWND window) const {
+        char className[64] = {};
+        GetClassName(window, className, sizeof className);
+        return std::string(className).starts_with(classPrefix) && TextOf(window) == text;
+    }
+
+    static BOOL CALLBACK OnChild(HWND window, LPARAM data) {
+        auto& search = *reinterpret_cast<ChildSearch*>(data);
+        if (!search.Matches(window)) return TRUE;
+        search.found = window;
+        return FALSE;
+    }
+
+    static BOOL CALLBACK OnTopLevel(HWND window, LPARAM data) {
+        auto& search = *reinterpret_cast<ChildSearch*>(data);
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process == search.process) EnumChildWindows(window, OnChild, data);
+        return search.found == nullptr;
+    }
+};
+
+class WorkingDay : public CheckedTest {
+protected:
+    ~WorkingDay() override {
+        if (m_process) TerminateProcess(m_process, EXIT_FAILURE);
+    }
+
+    // Answers whether the main window came up with its bars.
+    bool Start(const char* options = "") {
+        CString command =
+            FormatText(R"(zrvui_sample.exe %s --workspace "%s")", options, m_folder.PathOf("workspace"));
+        STARTUPINFO startup = {.cb = sizeof startup};
+        PROCESS_INFORMATION started{};
+        if (!CreateProcess(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                           &startup, &started))
+            return false;
+        m_process.Reset(started.hProcess);
+        m_processId = started.dwProcessId;
+        CloseHandle(started.hThread);
+        return PumpUntil([this] {
+            m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
+            if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
+            return IsWindowVisible(m_window) && Bar("Standard") && IsWindowVisible(StatusBar());
+        });
+    }
+
+    // Quits as the user does, with the keys of the main window; answers the exit code, which is STILL_ACTIVE
+    // if the process would not end.
+    DWORD Quit() {
+        if (!WaitUntilActive()) return STILL_ACTIVE;
+        PressKeys({VK_MENU, VK_F4});
+        WaitForSingleObject(m_process, kPatience.count());
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(m_process, &code);
+        return code;
+    }
+
+    [[nodiscard]] bool WaitUntilActive() const {
+        return PumpUntil([this] { return GetForegroundWindow() == m_window; });
+    }
+
+    HWND Find(const char* text, const char* classPrefix) const {
+        ChildSearch search{m_processId, text, classPrefix};
+        EnumWindows(ChildSearch::OnTopLevel, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+    HWND Bar(const char* name) const { return Find(name, "Zrv:"); }
+    HWND Page(const char* name) const { return Find(name, "#32770"); }
+    HWND StatusBar() const { return GetDlgItem(m_window, AFX_IDW_STATUS_BAR); }
+    HWND DockBar(UINT id) const { return GetDlgItem(m_window, id); }
+    CRect Client() const { return RectOf(GetDlgItem(m_window, AFX_IDW_PANE_FIRST)); }
+
+    // The tabbed group that holds a docker's page, and its tabs.
+    HWND GroupOf(const char* page) const { return GetParent(Page(page)); }
+    HWND TabsOf(const char* page) const { return GetDlgItem(GroupOf(page), AFX_IDC_TAB_CONTROL); }
+
+    // Drags, and answers whether the window then has another place.
+    [[nodiscard]] static bool DragMoves(HWND window, CPoint from, CPoint to) {
+        const CRect before = RectOf(window);
+        Drag(from, to);
+        return PumpUntil([&] { return RectOf(window) != before; });
+    }
+
+    // Opens the customise sheet, as its command does.
+    [[nodiscard]] bool OpenSheet() {
+        if (!WaitUntilActive()) return false;
+        PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+        return PumpUntil([this] { return IsWindowVisible(m_sheet = FindWindow("#32770", "Customize")); });
+    }
+
+    // Turns the sheet to the page that holds the control; null when no page does.
+    HWND TurnToPageWith(int control) const {
+        const int pages = static_cast<int>(CountOf(PropSheet_GetTabControl(m_sheet), TCM_GETITEMCOUNT));
+        HWND found = nullptr;
+        const auto shown = [&] {
+            for (HWND page = FindWindowEx(m_sheet, nullptr, "#32770", nullptr); page;
+                 page = FindWindowEx(m_sheet, page, "#32770", nullptr)) {
+                if (IsWindowVisible(page) && GetDlgItem(page, control)) return (found = page) != nullptr;
+            }
+            return false;
+        };
+        for (int index = 0; index < pages && !found; ++index) {
+            PostMessage(m_sheet, PSM_SETCURSEL, index, 0);
+            std::ignore = PumpUntil(shown, std::chrono::milliseconds(1500));
+        }
+        return found;
+    }
+
+    [[nodiscard]] bool CloseSheetWith(int button) const {
+        Click(CenterOf(GetDlgItem(m_sheet, button)));
+        return PumpUntil([this] { return !IsWindow(m_sheet); });
+    }
+
+    TempFolder m_folder;
+    UniqueKernelHandle m_process;
+    DWORD m_processId = 0;
+    HWND m_window = nullptr;
+    HWND m_sheet = nullptr;
+};
+
+// Where the user leaves what he moved.
+struct Places {
+    CRect view;
+    CRect floatingArrange;
+    CRect greys;
+    CRect statusBar;
+    CRect standard;
+
+    bool operator==(const Places&) const = default;
+};
+
+void PrintTo(const Places& places, std::ostream* out) {
+    *out << places.view << ' ' << places.floatingArrange << ' ' << places.greys << ' ' << places.statusBar << ' '
+         << places.standard;
+}
+
+class WorkingDayInTheMultipleDocumentHost : public WorkingDay {
+protected:
+    Places PlacesNow() const {
+        return {RectOf(Bar("View")), RectOf(GetAncestor(Bar("Arrange"), GA_ROOT)), RectOf(Bar("Greys")),
+                RectOf(StatusBar()), RectOf(Bar("Standard"))};
+    }
+
+    // Drags the first command of the commands page onto the end of the Standard bar.
+    void AddButtonToStandardBar() const {
+        const HWND page = TurnToPageWith(IDC_ZRVUI_CMD_TREE);
+        ASSERT_TRUE(page);
+        Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_CMD_TREE)));
+        PressKey(VK_HOME);
+        HWND pageBar = nullptr;
+        while ((pageBar = FindWindowEx(page, pageBar, nullptr, nullptr)) && GetDlgCtrlID(pageBar) != kPageBarId) {
+        }
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(pageBar); }));
+        const CRect buttons = RectOf(pageBar);
+        const HWND standard = Bar("Standard");
+        const CRect end = RectOf(standard);
+        const int width = end.Width();
+        Drag(buttons.TopLeft() + CSize(kToFirstButton, kToFirstButton), {end.right - 6, end.CenterPoint().y});
+        EXPECT_TRUE(PumpUntil([&] { return RectOf(standard).Width() > width; }));
+    }
+
+    // Takes the first item of the File menu out; answers the number of items left in the menu tree.
+    LRESULT RemoveFirstMenuItem() const {
+        const HWND page = TurnToPageWith(IDC_MNU_MENU_TREE);
+        EXPECT_TRUE(page);
+        const HWND tree = GetDlgItem(page, IDC_MNU_MENU_TREE);
+        const LRESULT items = CountOf(tree, TVM_GETCOUNT);
+        Click(CenterOf(tree));
+        PressKey(VK_HOME);
+        PressKey(VK_RIGHT);
+        PressKey(VK_DOWN);
+        EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(page, IDC_MNU_HELP_TEXT)) == "Starts a new drawing."; }));
+        Click(CenterOf(GetDlgItem(page, IDC_MNU_REMOVE)));
+        EXPECT_TRUE(PumpUntil([&] { return CountOf(tree, TVM_GETCOUNT) == items - 1; }));
+        return CountOf(tree, TVM_GETCOUNT);
+    }
+
+    LRESULT MenuTreeItems() const {
+        return CountOf(GetDlgItem(TurnToPageWith(IDC_MNU_MENU_TREE), IDC_MNU_MENU_TREE), TVM_GETCOUNT);
+    }
+
+    // Gives Notes Docker, in the View category, the key F9. The user goes down the category until its
+    // description shows.
+    void GiveNotesAKey() const {
+        const HWND page = TurnToPageWith(IDC_SCK_KEY_EDIT);
+        ASSERT_TRUE(page);
+        const HWND help = GetDlgItem(page, IDC_SCK_HELP_TEXT);
+        Click(CenterOf(GetDlgItem(page, IDC_SCK_COMMAND_TREE)));
+        PressKey(VK_HOME);
+        TypeText("V");
+        PressKey(VK_RIGHT);
+        constexpr int kMostCommands = 30;
+        for (int step = 0; step < kMostCommands && TextOf(help) != "Shows or hides the Notes docker."; ++step) {
+            PressKey(VK_DOWN);
+            std::ignore = PumpUntil([&] { return !TextOf(help).empty(); }, std::chrono::milliseconds(500));
+        }
+        ASSERT_EQ(TextOf(help), "Shows or hides the Notes docker.");
+        const HWND keys = GetDlgItem(page, IDC_SCK_KEY_LIST);
+        const LRESULT before = CountOf(keys, LB_GETCOUNT);
+        Click(CenterOf(GetDlgItem(page, IDC_SCK_KEY_EDIT)));
+        PressKey(VK_F9);
+        ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(GetDlgItem(page, IDC_SCK_ASSIGN)); }));
+        EXPECT_EQ(TextOf(GetDlgItem(page, IDC_SCK_KEY_EDIT)), "F9");
+        Click(CenterOf(GetDlgItem(page, IDC_SCK_ASSIGN)));
+        EXPECT_TRUE(PumpUntil([&] { return CountOf(keys, LB_GETCOUNT) == before + 1; }));
+    }
+};
+
+TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
+    ASSERT_TRUE(Start());
+    const CRect client = Client();
+    const CRect bottom = RectOf(DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+
+    // A bar goes to the bottom, another floats, a palette goes to the left and the status bar to the top.
+    ASSERT_TRUE(DragMoves(Bar("View"), FreePointOf(Bar("View")), {bottom.right - 60, bottom.bottom - 10}));
+    EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+    ASSERT_TRUE(DragMoves(Bar("Arrange"), FreePointOf(Bar("Arrange")), client.CenterPoint()));
+    EXPECT_NE(GetAncestor(Bar("Arrange"), GA_ROOT), m_window);
+    const HWND greys = Bar("Greys");
+    ASSERT_TRUE(DragMoves(greys, RectOf(greys).TopLeft() + CSize(1, 1),
+                          {RectOf(m_window).left + 12, client.CenterPoint().y}));
+    EXPECT_GT(RectOf(greys).Height(), RectOf(greys).Width());
+    const CRect status = RectOf(StatusBar());
+    ASSERT_TRUE(DragMoves(StatusBar(), {status.left + 2, status.CenterPoint().y}, {status.CenterPoint().x, client.top + 20}));
+    EXPECT_LT(RectOf(StatusBar()).bottom, client.CenterPoint().y);
+
+    // The notes are shown, and dropped on the group of pages that stands on the right.
+    PostMessage(m_window, WM_COMMAND, ID_VIEW_DOCKER_NOTES, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Page("Notes")); }));
+    ASSERT_EQ(CountOf(TabsOf("Fill"), TCM_GETITEMCOUNT), 3);
+    const CRect notes = RectOf(GroupOf("Notes"));
+    Drag({notes.left + 40, notes.top - 8}, RectOf(GroupOf("Fill")).CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return GroupOf("Notes") == GroupOf("Fill"); }));
+    EXPECT_EQ(CountOf(TabsOf("Fill"), TCM_GETITEMCOUNT), 4);
+
+    ASSERT_TRUE(OpenSheet());
+    AddButtonToStandardBar();
+    const LRESULT menuItems = RemoveFirstMenuItem();
+    GiveNotesAKey();
+    ASSERT_TRUE(CloseSheetWith(IDOK));
+    const Places places = PlacesNow();
+    ASSERT_EQ(Quit(), 0U);
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(PlacesNow(), places);
+    EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+    const HWND tabs = TabsOf("Notes");
+    EXPECT_EQ(CountOf(tabs, TCM_GETITEMCOUNT), 4);
+    ASSERT_TRUE(WaitUntilActive());
+    PressKey(VK_F9);
+    EXPECT_TRUE(PumpUntil([&] { return CountOf(tabs, TCM_GETITEMCOUNT) == 3; }));
+    ASSERT_TRUE(OpenSheet());
+    EXPECT_EQ(MenuTreeItems(), menuItems);
+    ASSERT_TRUE(CloseSheetWith(IDCANCEL));
+    EXPECT_EQ(Quit(), 0U);
+}
+
+}  // namespace
