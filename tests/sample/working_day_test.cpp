@@ -10,7 +10,6 @@
 #include "support/input.h"
 #include "support/temp_folder.h"
 #include "support/ui_test.h"
-#include "zrvui/customize/bar_list_resources.h"
 #include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
@@ -76,6 +75,22 @@ struct ChildSearch {
     }
 };
 
+// Where the user leaves what he moved.
+struct Places {
+    CRect view;
+    CRect floatingArrange;
+    CRect greys;
+    CRect statusBar;
+    CRect standard;
+
+    bool operator==(const Places&) const = default;
+};
+
+void PrintTo(const Places& places, std::ostream* out) {
+    *out << places.view << ' ' << places.floatingArrange << ' ' << places.greys << ' ' << places.statusBar << ' '
+         << places.standard;
+}
+
 class WorkingDay : public CheckedTest {
 protected:
     ~WorkingDay() override {
@@ -97,7 +112,8 @@ protected:
         return PumpUntil([this] {
             m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
             if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
-            return IsWindowVisible(m_window) && Bar("Standard") && IsWindowVisible(StatusBar());
+            return IsWindowVisible(m_window) && IsWindowVisible(Bar("Standard")) && IsWindowVisible(Bar("Greys")) &&
+                   IsWindowVisible(StatusBar());
         });
     }
 
@@ -110,6 +126,16 @@ protected:
         DWORD code = STILL_ACTIVE;
         GetExitCodeProcess(m_process, &code);
         return code;
+    }
+
+    // Clicks a control, and waits until the keyboard goes to it.
+    [[nodiscard]] bool ClickToFocus(HWND control) const {
+        Click(CenterOf(control));
+        return PumpUntil([&] {
+            GUITHREADINFO thread{.cbSize = sizeof thread};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &thread) &&
+                   thread.hwndFocus == control;
+        });
     }
 
     [[nodiscard]] bool WaitUntilActive() const {
@@ -168,6 +194,29 @@ protected:
         return PumpUntil([this] { return !IsWindow(m_sheet); });
     }
 
+    Places PlacesNow() const {
+        return {RectOf(Bar("View")), RectOf(GetAncestor(Bar("Arrange"), GA_ROOT)), RectOf(Bar("Greys")),
+                RectOf(StatusBar()), RectOf(Bar("Standard"))};
+    }
+
+    // A bar goes to the bottom, another floats, a palette goes to the left and the status bar to the top.
+    void MoveBarsPaletteAndStatusBar() const {
+        const CRect client = Client();
+        const CRect bottom = RectOf(DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+        ASSERT_TRUE(DragMoves(Bar("View"), FreePointOf(Bar("View")), {bottom.right - 60, bottom.bottom - 10}));
+        EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
+        ASSERT_TRUE(DragMoves(Bar("Arrange"), FreePointOf(Bar("Arrange")), client.CenterPoint()));
+        EXPECT_NE(GetAncestor(Bar("Arrange"), GA_ROOT), m_window);
+        const HWND greys = Bar("Greys");
+        ASSERT_TRUE(DragMoves(greys, RectOf(greys).TopLeft() + CSize(1, 1),
+                              {RectOf(m_window).left + 12, client.CenterPoint().y}));
+        EXPECT_GT(RectOf(greys).Height(), RectOf(greys).Width());
+        const CRect status = RectOf(StatusBar());
+        ASSERT_TRUE(DragMoves(StatusBar(), {status.left + 2, status.CenterPoint().y},
+                              {status.CenterPoint().x, client.top + 20}));
+        EXPECT_LT(RectOf(StatusBar()).bottom, client.CenterPoint().y);
+    }
+
     TempFolder m_folder;
     UniqueKernelHandle m_process;
     DWORD m_processId = 0;
@@ -175,34 +224,13 @@ protected:
     HWND m_sheet = nullptr;
 };
 
-// Where the user leaves what he moved.
-struct Places {
-    CRect view;
-    CRect floatingArrange;
-    CRect greys;
-    CRect statusBar;
-    CRect standard;
-
-    bool operator==(const Places&) const = default;
-};
-
-void PrintTo(const Places& places, std::ostream* out) {
-    *out << places.view << ' ' << places.floatingArrange << ' ' << places.greys << ' ' << places.statusBar << ' '
-         << places.standard;
-}
-
 class WorkingDayInTheMultipleDocumentHost : public WorkingDay {
 protected:
-    Places PlacesNow() const {
-        return {RectOf(Bar("View")), RectOf(GetAncestor(Bar("Arrange"), GA_ROOT)), RectOf(Bar("Greys")),
-                RectOf(StatusBar()), RectOf(Bar("Standard"))};
-    }
-
     // Drags the first command of the commands page onto the end of the Standard bar.
     void AddButtonToStandardBar() const {
         const HWND page = TurnToPageWith(IDC_ZRVUI_CMD_TREE);
         ASSERT_TRUE(page);
-        Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_CMD_TREE)));
+        ASSERT_TRUE(ClickToFocus(GetDlgItem(page, IDC_ZRVUI_CMD_TREE)));
         PressKey(VK_HOME);
         HWND pageBar = nullptr;
         while ((pageBar = FindWindowEx(page, pageBar, nullptr, nullptr)) && GetDlgCtrlID(pageBar) != kPageBarId) {
@@ -222,7 +250,7 @@ protected:
         EXPECT_TRUE(page);
         const HWND tree = GetDlgItem(page, IDC_MNU_MENU_TREE);
         const LRESULT items = CountOf(tree, TVM_GETCOUNT);
-        Click(CenterOf(tree));
+        EXPECT_TRUE(ClickToFocus(tree));
         PressKey(VK_HOME);
         PressKey(VK_RIGHT);
         PressKey(VK_DOWN);
@@ -242,19 +270,20 @@ protected:
         const HWND page = TurnToPageWith(IDC_SCK_KEY_EDIT);
         ASSERT_TRUE(page);
         const HWND help = GetDlgItem(page, IDC_SCK_HELP_TEXT);
-        Click(CenterOf(GetDlgItem(page, IDC_SCK_COMMAND_TREE)));
+        ASSERT_TRUE(ClickToFocus(GetDlgItem(page, IDC_SCK_COMMAND_TREE)));
         PressKey(VK_HOME);
         TypeText("V");
         PressKey(VK_RIGHT);
         constexpr int kMostCommands = 30;
         for (int step = 0; step < kMostCommands && TextOf(help) != "Shows or hides the Notes docker."; ++step) {
+            const std::string before = TextOf(help);
             PressKey(VK_DOWN);
-            std::ignore = PumpUntil([&] { return !TextOf(help).empty(); }, std::chrono::milliseconds(500));
+            std::ignore = PumpUntil([&] { return TextOf(help) != before; }, std::chrono::seconds(2));
         }
         ASSERT_EQ(TextOf(help), "Shows or hides the Notes docker.");
         const HWND keys = GetDlgItem(page, IDC_SCK_KEY_LIST);
         const LRESULT before = CountOf(keys, LB_GETCOUNT);
-        Click(CenterOf(GetDlgItem(page, IDC_SCK_KEY_EDIT)));
+        ASSERT_TRUE(ClickToFocus(GetDlgItem(page, IDC_SCK_KEY_EDIT)));
         PressKey(VK_F9);
         ASSERT_TRUE(PumpUntil([&] { return IsWindowEnabled(GetDlgItem(page, IDC_SCK_ASSIGN)); }));
         EXPECT_EQ(TextOf(GetDlgItem(page, IDC_SCK_KEY_EDIT)), "F9");
@@ -265,21 +294,8 @@ protected:
 
 TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     ASSERT_TRUE(Start());
-    const CRect client = Client();
-    const CRect bottom = RectOf(DockBar(AFX_IDW_DOCKBAR_BOTTOM));
-
-    // A bar goes to the bottom, another floats, a palette goes to the left and the status bar to the top.
-    ASSERT_TRUE(DragMoves(Bar("View"), FreePointOf(Bar("View")), {bottom.right - 60, bottom.bottom - 10}));
-    EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
-    ASSERT_TRUE(DragMoves(Bar("Arrange"), FreePointOf(Bar("Arrange")), client.CenterPoint()));
-    EXPECT_NE(GetAncestor(Bar("Arrange"), GA_ROOT), m_window);
-    const HWND greys = Bar("Greys");
-    ASSERT_TRUE(DragMoves(greys, RectOf(greys).TopLeft() + CSize(1, 1),
-                          {RectOf(m_window).left + 12, client.CenterPoint().y}));
-    EXPECT_GT(RectOf(greys).Height(), RectOf(greys).Width());
-    const CRect status = RectOf(StatusBar());
-    ASSERT_TRUE(DragMoves(StatusBar(), {status.left + 2, status.CenterPoint().y}, {status.CenterPoint().x, client.top + 20}));
-    EXPECT_LT(RectOf(StatusBar()).bottom, client.CenterPoint().y);
+    MoveBarsPaletteAndStatusBar();
+    if (HasFatalFailure()) return;
 
     // The notes are shown, and dropped on the group of pages that stands on the right.
     PostMessage(m_window, WM_COMMAND, ID_VIEW_DOCKER_NOTES, 0);
@@ -309,6 +325,19 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     ASSERT_TRUE(OpenSheet());
     EXPECT_EQ(MenuTreeItems(), menuItems);
     ASSERT_TRUE(CloseSheetWith(IDCANCEL));
+    EXPECT_EQ(Quit(), 0U);
+}
+
+TEST_F(WorkingDay, TheSingleDocumentHostFindsItsBarsPaletteAndStatusBarAsTheyWereLeft) {
+    ASSERT_TRUE(Start("--sdi"));
+    MoveBarsPaletteAndStatusBar();
+    if (HasFatalFailure()) return;
+    const Places places = PlacesNow();
+    ASSERT_EQ(Quit(), 0U);
+
+    ASSERT_TRUE(Start("--sdi"));
+    EXPECT_EQ(PlacesNow(), places);
+    EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
     EXPECT_EQ(Quit(), 0U);
 }
 
