@@ -19,10 +19,12 @@ namespace {
 
 // The bar on the commands page that shows the buttons of the chosen category.
 constexpr int kPageBarId = 0xE800;
-// Pixels from a docked bar's edge to where a press is on no button, and from its first button's edge to the
-// button's middle.
+// Pixels from a docked bar's edge to where a press is on no button, and from the corner of the commands
+// page's bar to the middle of its first button.
 constexpr int kBarMargin = 4;
 constexpr int kToFirstButton = 15;
+// Where a docked group's caption is, from the top-left corner of the group.
+constexpr CSize kGroupCaption(40, -8);
 
 std::string TextOf(HWND window) {
     char text[256] = {};
@@ -87,8 +89,8 @@ struct Places {
 };
 
 void PrintTo(const Places& places, std::ostream* out) {
-    *out << places.view << ' ' << places.floatingArrange << ' ' << places.greys << ' ' << places.statusBar << ' '
-         << places.standard;
+    *out << places.view << ' ' << places.floatingArrange << ' ' << places.greys << ' ' << places.statusBar
+         << ' ' << places.standard;
 }
 
 class WorkingDay : public CheckedTest {
@@ -112,8 +114,8 @@ protected:
         return PumpUntil([this] {
             m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
             if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
-            return IsWindowVisible(m_window) && IsWindowVisible(Bar("Standard")) && IsWindowVisible(Bar("Greys")) &&
-                   IsWindowVisible(StatusBar());
+            return IsWindowVisible(m_window) && IsWindowVisible(Bar("Standard")) &&
+                   IsWindowVisible(Bar("Greys")) && IsWindowVisible(StatusBar());
         });
     }
 
@@ -173,20 +175,19 @@ protected:
 
     // Turns the sheet to the page that holds the control; null when no page does.
     HWND TurnToPageWith(int control) const {
-        const int pages = static_cast<int>(CountOf(PropSheet_GetTabControl(m_sheet), TCM_GETITEMCOUNT));
-        HWND found = nullptr;
-        const auto shown = [&] {
-            for (HWND page = FindWindowEx(m_sheet, nullptr, "#32770", nullptr); page;
-                 page = FindWindowEx(m_sheet, page, "#32770", nullptr)) {
-                if (IsWindowVisible(page) && GetDlgItem(page, control)) return (found = page) != nullptr;
-            }
-            return false;
-        };
-        for (int index = 0; index < pages && !found; ++index) {
+        const HWND tabs = PropSheet_GetTabControl(m_sheet);
+        const LRESULT pages = CountOf(tabs, TCM_GETITEMCOUNT);
+        for (LRESULT index = 0; index < pages; ++index) {
             PostMessage(m_sheet, PSM_SETCURSEL, index, 0);
-            std::ignore = PumpUntil(shown, std::chrono::milliseconds(1500));
+            HWND page = nullptr;
+            if (!PumpUntil([&] {
+                    page = PropSheet_GetCurrentPageHwnd(m_sheet);
+                    return CountOf(tabs, TCM_GETCURSEL) == index && IsWindowVisible(page);
+                }))
+                return nullptr;
+            if (GetDlgItem(page, control)) return page;
         }
-        return found;
+        return nullptr;
     }
 
     [[nodiscard]] bool CloseSheetWith(int button) const {
@@ -203,7 +204,8 @@ protected:
     void MoveBarsPaletteAndStatusBar() const {
         const CRect client = Client();
         const CRect bottom = RectOf(DockBar(AFX_IDW_DOCKBAR_BOTTOM));
-        ASSERT_TRUE(DragMoves(Bar("View"), FreePointOf(Bar("View")), {bottom.right - 60, bottom.bottom - 10}));
+        ASSERT_TRUE(
+            DragMoves(Bar("View"), FreePointOf(Bar("View")), {bottom.right - 60, bottom.bottom - 10}));
         EXPECT_EQ(GetParent(Bar("View")), DockBar(AFX_IDW_DOCKBAR_BOTTOM));
         ASSERT_TRUE(DragMoves(Bar("Arrange"), FreePointOf(Bar("Arrange")), client.CenterPoint()));
         EXPECT_NE(GetAncestor(Bar("Arrange"), GA_ROOT), m_window);
@@ -233,7 +235,8 @@ protected:
         ASSERT_TRUE(ClickToFocus(GetDlgItem(page, IDC_ZRVUI_CMD_TREE)));
         PressKey(VK_HOME);
         HWND pageBar = nullptr;
-        while ((pageBar = FindWindowEx(page, pageBar, nullptr, nullptr)) && GetDlgCtrlID(pageBar) != kPageBarId) {
+        while ((pageBar = FindWindowEx(page, pageBar, nullptr, nullptr)) &&
+               GetDlgCtrlID(pageBar) != kPageBarId) {
         }
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(pageBar); }));
         const CRect buttons = RectOf(pageBar);
@@ -254,10 +257,34 @@ protected:
         PressKey(VK_HOME);
         PressKey(VK_RIGHT);
         PressKey(VK_DOWN);
-        EXPECT_TRUE(PumpUntil([&] { return TextOf(GetDlgItem(page, IDC_MNU_HELP_TEXT)) == "Starts a new drawing."; }));
+        EXPECT_TRUE(PumpUntil(
+            [&] { return TextOf(GetDlgItem(page, IDC_MNU_HELP_TEXT)) == "Starts a new drawing."; }));
         Click(CenterOf(GetDlgItem(page, IDC_MNU_REMOVE)));
         EXPECT_TRUE(PumpUntil([&] { return CountOf(tree, TVM_GETCOUNT) == items - 1; }));
         return CountOf(tree, TVM_GETCOUNT);
+    }
+
+    // Opens the File menu from the keyboard and answers its height, which grows with each item; 0, and a
+    // failure, when it does not open.
+    int FileMenuHeight() const {
+        EXPECT_TRUE(WaitUntilActive());
+        PressKeys({VK_MENU, 'F'});
+        HWND popup = nullptr;
+        const auto isOpen = [&] {
+            popup = FindWindow("#32768", nullptr);
+            DWORD process = 0;
+            GetWindowThreadProcessId(popup, &process);
+            return process == m_processId && IsWindowVisible(popup);
+        };
+        if (!PumpUntil(isOpen)) {
+            ADD_FAILURE() << "The File menu did not open";
+            return 0;
+        }
+        const int height = RectOf(popup).Height();
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return !isOpen(); }));
+        return height;
     }
 
     LRESULT MenuTreeItems() const {
@@ -275,7 +302,8 @@ protected:
         TypeText("V");
         PressKey(VK_RIGHT);
         constexpr int kMostCommands = 30;
-        for (int step = 0; step < kMostCommands && TextOf(help) != "Shows or hides the Notes docker."; ++step) {
+        for (int step = 0; step < kMostCommands && TextOf(help) != "Shows or hides the Notes docker.";
+             ++step) {
             const std::string before = TextOf(help);
             PressKey(VK_DOWN);
             std::ignore = PumpUntil([&] { return TextOf(help) != before; }, std::chrono::seconds(2));
@@ -294,6 +322,7 @@ protected:
 
 TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     ASSERT_TRUE(Start());
+    const int fileMenu = FileMenuHeight();
     MoveBarsPaletteAndStatusBar();
     if (HasFatalFailure()) return;
 
@@ -301,8 +330,7 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     PostMessage(m_window, WM_COMMAND, ID_VIEW_DOCKER_NOTES, 0);
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Page("Notes")); }));
     ASSERT_EQ(CountOf(TabsOf("Fill"), TCM_GETITEMCOUNT), 3);
-    const CRect notes = RectOf(GroupOf("Notes"));
-    Drag({notes.left + 40, notes.top - 8}, RectOf(GroupOf("Fill")).CenterPoint());
+    Drag(RectOf(GroupOf("Notes")).TopLeft() + kGroupCaption, RectOf(GroupOf("Fill")).CenterPoint());
     ASSERT_TRUE(PumpUntil([&] { return GroupOf("Notes") == GroupOf("Fill"); }));
     EXPECT_EQ(CountOf(TabsOf("Fill"), TCM_GETITEMCOUNT), 4);
 
@@ -325,6 +353,7 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     ASSERT_TRUE(OpenSheet());
     EXPECT_EQ(MenuTreeItems(), menuItems);
     ASSERT_TRUE(CloseSheetWith(IDCANCEL));
+    EXPECT_LT(FileMenuHeight(), fileMenu);
     EXPECT_EQ(Quit(), 0U);
 }
 
