@@ -6,7 +6,6 @@
 #include "framework/handle.h"
 #include "framework/ids.h"
 #include "framework/property_sheet.h"
-#include "sample/res/resource.h"
 #include "support/input.h"
 #include "support/temp_folder.h"
 #include "support/ui_test.h"
@@ -326,8 +325,10 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     MoveBarsPaletteAndStatusBar();
     if (HasFatalFailure()) return;
 
-    // The notes are shown, and dropped on the group of pages that stands on the right.
-    PostMessage(m_window, WM_COMMAND, ID_VIEW_DOCKER_NOTES, 0);
+    // The notes are shown from View > Dockers, and dropped on the group of pages that stands on the right.
+    ASSERT_TRUE(WaitUntilActive());
+    PressKeys({VK_MENU, 'V'});
+    TypeText("dn");
     ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(Page("Notes")); }));
     ASSERT_EQ(CountOf(TabsOf("Fill"), TCM_GETITEMCOUNT), 3);
     Drag(RectOf(GroupOf("Notes")).TopLeft() + kGroupCaption, RectOf(GroupOf("Fill")).CenterPoint());
