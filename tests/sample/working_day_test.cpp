@@ -12,7 +12,6 @@
 #include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
-#include "zrvui/toolbars/resources.h"
 
 namespace {
 
@@ -129,6 +128,17 @@ protected:
         return code;
     }
 
+    // The menu that the host shows, or null.
+    HWND OpenMenu() const {
+        for (HWND popup = FindWindow("#32768", nullptr); popup;
+             popup = FindWindowEx(nullptr, popup, "#32768", nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(popup, &process);
+            if (process == m_processId && IsWindowVisible(popup)) return popup;
+        }
+        return nullptr;
+    }
+
     // Clicks a control, and waits until the keyboard goes to it.
     [[nodiscard]] bool ClickToFocus(HWND control) const {
         Click(CenterOf(control));
@@ -165,10 +175,12 @@ protected:
         return PumpUntil([&] { return RectOf(window) != before; });
     }
 
-    // Opens the customise sheet, as its command does.
+    // Opens the customise sheet from a bar's context menu.
     [[nodiscard]] bool OpenSheet() {
         if (!WaitUntilActive()) return false;
-        PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+        RightClick(FreePointOf(Bar("Standard")));
+        if (!PumpUntil([this] { return OpenMenu() != nullptr; })) return false;
+        TypeText("c");
         return PumpUntil([this] { return IsWindowVisible(m_sheet = FindWindow("#32770", "Customize")); });
     }
 
@@ -199,7 +211,8 @@ protected:
                 RectOf(StatusBar()), RectOf(Bar("Standard"))};
     }
 
-    // A bar goes to the bottom, another floats, a palette goes to the left and the status bar to the top.
+    // A bar goes to the bottom, another floats, a palette goes to the left, and the status bar goes to the
+    // top and takes two lines.
     void MoveBarsPaletteAndStatusBar() const {
         const CRect client = Client();
         const CRect bottom = RectOf(DockBar(AFX_IDW_DOCKBAR_BOTTOM));
@@ -216,6 +229,11 @@ protected:
         ASSERT_TRUE(DragMoves(StatusBar(), {status.left + 2, status.CenterPoint().y},
                               {status.CenterPoint().x, client.top + 20}));
         EXPECT_LT(RectOf(StatusBar()).bottom, client.CenterPoint().y);
+        // Its edge away from the frame's takes it to two lines.
+        const CRect top = RectOf(StatusBar());
+        const CPoint edge(top.CenterPoint().x, top.bottom - 1);
+        ASSERT_TRUE(DragMoves(StatusBar(), edge, edge + CSize(0, top.Height())));
+        EXPECT_GT(RectOf(StatusBar()).Height(), top.Height() * 3 / 2);
     }
 
     TempFolder m_folder;
@@ -268,21 +286,14 @@ protected:
     int FileMenuHeight() const {
         EXPECT_TRUE(WaitUntilActive());
         PressKeys({VK_MENU, 'F'});
-        HWND popup = nullptr;
-        const auto isOpen = [&] {
-            popup = FindWindow("#32768", nullptr);
-            DWORD process = 0;
-            GetWindowThreadProcessId(popup, &process);
-            return process == m_processId && IsWindowVisible(popup);
-        };
-        if (!PumpUntil(isOpen)) {
+        if (!PumpUntil([this] { return OpenMenu() != nullptr; })) {
             ADD_FAILURE() << "The File menu did not open";
             return 0;
         }
-        const int height = RectOf(popup).Height();
+        const int height = RectOf(OpenMenu()).Height();
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        EXPECT_TRUE(PumpUntil([&] { return !isOpen(); }));
+        EXPECT_TRUE(PumpUntil([this] { return OpenMenu() == nullptr; }));
         return height;
     }
 
