@@ -91,6 +91,11 @@ protected:
         Click(point);
         WaitForUiThread();
     }
+    // Copies the menu tree's selection by its key.
+    void CopyInMenuTree() {
+        OnUiThread([&] { m_page.GetMenuTree().SetFocus(); });
+        PressKeys({VK_CONTROL, 'C'});
+    }
     HTREEITEM CommandItem(const char* popup, const char* command) {
         WMenuCommand& tree = m_page.GetCommandTree();
         for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
@@ -279,9 +284,14 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment|&Open|-"); });
         WaitForUiThread();
         SaveScreenshot("menus_page.bmp");
+        CopyInMenuTree();
+        OnUiThread([&] { EXPECT_NE(m_page.GetClipboardItem(), nullptr); });
         AnswerMessageBox(IDYES);
         ClickControl(IDC_MNU_RESET_ALL);
-        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment"); });
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "&Comment");
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
         SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD);
         ClickControl(IDOK);
@@ -411,6 +421,47 @@ TEST_F(MenusPageWithScripts, TheCategoryButtonDeletesTheCommandSelectedNow) {
     };
     Run(script);
     EXPECT_THAT(scripts.m_calls, testing::ElementsAre("delete Beta"));
+}
+
+// A renamed command gets a new item, and a moved branch is a new one: a copied item that went is not kept,
+// and one that is the moved branch goes with it.
+TEST_F(MenusPageWithScripts, TheClipboardItemGoesWithARenameOrAMove) {
+    const auto script = [&] {
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Scripts", "Alpha"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardSource(), &m_page.GetCommandTree()); });
+        PressKey(VK_F2);
+        TypeText("Gamma");
+        PressKey(VK_RETURN);
+        WaitForUiThread();
+        OnUiThread([&] {
+            EXPECT_NE(CommandItem("Scripts", "Gamma"), nullptr);
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
+
+        AddToolsPopupWithOpen();
+        CopyInMenuTree();
+        OnUiThread([&] { EXPECT_EQ(m_page.GetMenuTree().GetItemText(m_page.GetClipboardItem()), "&Open"); });
+        ClickItem(m_page.GetMenuTree(), [&] {
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            return menus.GetNextSiblingItem(menus.GetRootItem());
+        });
+        ClickControl(IDC_MNU_MOVE_UP);
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "Tools|  &Open|&Edit|  &Comment");
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
+        CopyInMenuTree();
+        ClickControl(IDC_MNU_MOVE_DOWN);
+        OnUiThread([&] {
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            const HTREEITEM tools = menus.GetNextSiblingItem(menus.GetRootItem());
+            EXPECT_EQ(menus.GetItemText(tools), "Tools");
+            EXPECT_EQ(m_page.GetClipboardItem(), tools);
+        });
+        ClickControl(IDCANCEL);
+    };
+    Run(script);
 }
 
 TEST_F(MenusPageTest, ADynamicCommandLeavingTheMainMenuIsNoted) {
