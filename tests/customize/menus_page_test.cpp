@@ -22,8 +22,9 @@ namespace {
 class MenusPageTest : public LibraryTest {
 protected:
     // With context menus, the host also registers its factory menu.
-    explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false)
-        : LibraryTest(IDR_SCK_PAGE_MASTER),
+    explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false,
+                           UINT master = IDR_SCK_PAGE_MASTER)
+        : LibraryTest(master),
           m_registered(Register(withContextMenus, withScripts)),
           m_page(kGroups, withContextMenus) {
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, static_cast<TSCKTableData*>(nullptr), 0);
@@ -460,6 +461,32 @@ TEST_F(MenusPageWithScripts, TheClipboardItemGoesWithARenameOrAMove) {
             EXPECT_EQ(m_page.GetClipboardItem(), tools);
         });
         ClickControl(IDCANCEL);
+    };
+    Run(script);
+}
+
+class MenusPageWithReadOnlyCommand : public MenusPageTest {
+protected:
+    MenusPageWithReadOnlyCommand() : MenusPageTest(false, false, IDR_MNU_PAGE_READ_ONLY_MASTER) {
+        m_manager->AddMenuPlaceHolder(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + 3);
+    }
+};
+
+// Only names that the menu keeps as they are typed may be changed: not a read-only command's, a place
+// holder's or a marker's.
+TEST_F(MenusPageWithReadOnlyCommand, KeepsTheNamesThatAreNotTheUsers) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_FALSE(m_page.IsEditable("&Comment", ID_SCK_COMMENT));
+            EXPECT_TRUE(m_page.IsEditable("&Uncomment", ID_SCK_UNCOMMENT));
+            EXPECT_FALSE(m_page.IsEditable("<< Recent Files >>", ID_FILE_MRU_FIRST));
+            EXPECT_TRUE(m_page.IsEditable("&Edit", 0));
+        });
+        ClickItem(m_page.GetMenuTree(),
+                  [&] { return m_page.GetMenuTree().GetChildItem(m_page.GetMenuTree().GetRootItem()); });
+        PressKey(VK_F2);
+        OnUiThread([&] { EXPECT_EQ(TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd), nullptr); });
+        PressKey(VK_ESCAPE);
     };
     Run(script);
 }
