@@ -6,6 +6,8 @@
 #include <iterator>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr int kGlideSteps = 4;
