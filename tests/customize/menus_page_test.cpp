@@ -465,16 +465,16 @@ TEST_F(MenusPageWithScripts, TheClipboardItemGoesWithARenameOrAMove) {
     Run(script);
 }
 
-class MenusPageWithReadOnlyCommand : public MenusPageTest {
+class MenusPageWithUnusualEntries : public MenusPageTest {
 protected:
-    MenusPageWithReadOnlyCommand() : MenusPageTest(false, false, IDR_MNU_PAGE_READ_ONLY_MASTER) {
+    MenusPageWithUnusualEntries() : MenusPageTest(false, false, IDR_MNU_PAGE_MASTER) {
         m_manager->AddMenuPlaceHolder(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + 3);
     }
 };
 
 // Only names that the menu keeps as they are typed may be changed: not a read-only command's, a place
 // holder's or a marker's.
-TEST_F(MenusPageWithReadOnlyCommand, KeepsTheNamesThatAreNotTheUsers) {
+TEST_F(MenusPageWithUnusualEntries, KeepsTheNamesThatAreNotTheUsers) {
     const auto script = [&] {
         OnUiThread([&] {
             EXPECT_FALSE(m_page.IsEditable("&Comment", ID_SCK_COMMENT));
@@ -486,6 +486,20 @@ TEST_F(MenusPageWithReadOnlyCommand, KeepsTheNamesThatAreNotTheUsers) {
                   [&] { return m_page.GetMenuTree().GetChildItem(m_page.GetMenuTree().GetRootItem()); });
         PressKey(VK_F2);
         OnUiThread([&] { EXPECT_EQ(TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd), nullptr); });
+        PressKey(VK_ESCAPE);
+    };
+    Run(script);
+}
+
+// A popup inside a popup is not a command, and is not copied as one.
+TEST_F(MenusPageWithUnusualEntries, TheCommandTreeCopiesOnlyCommands) {
+    const auto script = [&] {
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Edit", "Marks"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardItem(), nullptr); });
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Edit", "&Uncomment"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardItem(), CommandItem("Edit", "&Uncomment")); });
         PressKey(VK_ESCAPE);
     };
     Run(script);
