@@ -57,7 +57,7 @@ void WCommand::GenerateContextMenu(CMenu& menu, CPoint* point) {
     if (!menu.GetSafeHmenu()) menu.CreatePopupMenu();
     HTREEITEM item = point ? HitTest(*point) : nullptr;
     if (!item) item = GetSelectedItem();
-    m_contextItem = item;
+    SetContextItem(item);
 
     UINT id = ID_ZRVUI_CREATE_COMMAND_FIRST;
     for (WCategory* category : CreatingCategories())
@@ -65,7 +65,6 @@ void WCommand::GenerateContextMenu(CMenu& menu, CPoint* point) {
                     FALSE);
 
     if (IsCommandItem(item)) {
-        SetContextItem(item);
         if (WCategory* category = m_contextCategory) {
             if (Has(category, kCategoryHasProperties))
                 InsertAtTop(menu, ID_ZRVUI_COMMAND_PROPERTIES,

@@ -84,9 +84,11 @@ void WMenuCommand::OnLButtonDblClk(UINT, CPoint point) {
     Default();
 }
 
+// Only a command is copied, as only a command is dragged or added: a popup inside a popup would go into the
+// menu as an item without a command.
 void WMenuCommand::OnKeyDown(UINT key, UINT repeats, UINT flags) {
     const HTREEITEM selected = GetSelectedItem();
-    if (key == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) && selected && GetParentItem(selected)) {
+    if (key == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) && IsCommandItem(selected)) {
         SetContextItem(selected);
         OnCommandCopy();
         return;

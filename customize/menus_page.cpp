@@ -100,6 +100,8 @@ BEGIN_MESSAGE_MAP(WMenuPage, CPropertyPage)
     ON_NOTIFY(TVN_SELCHANGED, IDC_MNU_MENU_TREE, OnSelchangedMenuTree)
     ON_NOTIFY(TVN_BEGINLABELEDIT, IDC_MNU_MENU_TREE, OnBeginLabelEdit)
     ON_NOTIFY(TVN_ENDLABELEDIT, IDC_MNU_MENU_TREE, OnEndLabelEdit)
+    ON_NOTIFY(TVN_DELETEITEM, IDC_MNU_COMMAND_TREE, OnDeleteCommandItem)
+    ON_NOTIFY(TVN_DELETEITEM, IDC_MNU_MENU_TREE, OnDeleteMenuItem)
     ON_WM_DESTROY()
     ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
@@ -174,8 +176,7 @@ void WMenuPage::FillMenuCombo() {
     for (int position = 0; position < GetMenuItemCount(menus); ++position) {
         if (!GetSubMenu(menus, position)) continue;
         m_menuCombo.AddString(GetMenuName(position + 1), group);
-        if (std::ranges::find(m_groupPositions, static_cast<UINT>(position + 1)) != m_groupPositions.end())
-            ++group;
+        group += static_cast<int>(std::ranges::count(m_groupPositions, static_cast<UINT>(position + 1)));
     }
 }
 

@@ -14,6 +14,23 @@ void WMenuPage::SetClipboardItem(HTREEITEM item, WTreeCtrl* source, BOOL cut) {
     m_clipCut = item ? cut : FALSE;
 }
 
+// Whatever takes an item out of a tree, the clipboard item never outlives it.
+void WMenuPage::ForgetDeletedItem(const NMHDR* header, const WTreeCtrl& tree) {
+    const HTREEITEM item = reinterpret_cast<const NMTREEVIEW*>(header)->itemOld.hItem;
+    if (item && item == m_clipItem && m_clipSource == &tree) SetClipboardItem(nullptr, nullptr, FALSE);
+    if (item && item == m_target) m_target = nullptr;
+}
+
+void WMenuPage::OnDeleteCommandItem(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    ForgetDeletedItem(header, m_commandTree);
+}
+
+void WMenuPage::OnDeleteMenuItem(NMHDR* header, LRESULT* result) {
+    *result = 0;
+    ForgetDeletedItem(header, m_menuTree);
+}
+
 void WMenuPage::ResetCutItem() {
     if (m_clipCut && m_clipItem && m_clipSource == &m_menuTree) m_menuTree.SetCutLook(m_clipItem, FALSE);
     m_clipCut = FALSE;
@@ -113,6 +130,9 @@ void WMenuPage::MoveSelection(BOOL down) {
     const int own = down ? IDC_MNU_MOVE_DOWN : IDC_MNU_MOVE_UP;
     Enable(opposite, TRUE);
     const HTREEITEM item = m_menuTree.GetSelectedItem();
+    // The clipboard item moves along with its branch when it is the branch itself.
+    const bool carriesClip = item && m_clipItem == item && m_clipSource == &m_menuTree;
+    const BOOL clipCut = m_clipCut;
     HTREEITEM after = nullptr;
     if (item && down) {
         after = m_menuTree.GetNextSiblingItem(item);
@@ -128,7 +148,7 @@ void WMenuPage::MoveSelection(BOOL down) {
         m_menuTree.SetMoving(FALSE);
     }
     if (moved) {
-        if (m_clipItem == item) m_clipItem = moved;
+        if (carriesClip) SetClipboardItem(moved, &m_menuTree, clipCut);
         m_menuTree.SelectItem(moved);
         MarkChanged();
     } else {

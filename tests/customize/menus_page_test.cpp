@@ -22,8 +22,9 @@ namespace {
 class MenusPageTest : public LibraryTest {
 protected:
     // With context menus, the host also registers its factory menu.
-    explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false)
-        : LibraryTest(IDR_SCK_PAGE_MASTER),
+    explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false,
+                           UINT master = IDR_SCK_PAGE_MASTER)
+        : LibraryTest(master),
           m_registered(Register(withContextMenus, withScripts)),
           m_page(kGroups, withContextMenus) {
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, static_cast<TSCKTableData*>(nullptr), 0);
@@ -90,6 +91,11 @@ protected:
         });
         Click(point);
         WaitForUiThread();
+    }
+    // Copies the menu tree's selection by its key.
+    void CopyInMenuTree() {
+        OnUiThread([&] { m_page.GetMenuTree().SetFocus(); });
+        PressKeys({VK_CONTROL, 'C'});
     }
     HTREEITEM CommandItem(const char* popup, const char* command) {
         WMenuCommand& tree = m_page.GetCommandTree();
@@ -279,9 +285,14 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment|&Open|-"); });
         WaitForUiThread();
         SaveScreenshot("menus_page.bmp");
+        CopyInMenuTree();
+        OnUiThread([&] { EXPECT_NE(m_page.GetClipboardItem(), nullptr); });
         AnswerMessageBox(IDYES);
         ClickControl(IDC_MNU_RESET_ALL);
-        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment"); });
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "&Comment");
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
         SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD);
         ClickControl(IDOK);
@@ -411,6 +422,87 @@ TEST_F(MenusPageWithScripts, TheCategoryButtonDeletesTheCommandSelectedNow) {
     };
     Run(script);
     EXPECT_THAT(scripts.m_calls, testing::ElementsAre("delete Beta"));
+}
+
+// A renamed command gets a new item, and a moved branch is a new one: a copied item that went is not kept,
+// and one that is the moved branch goes with it.
+TEST_F(MenusPageWithScripts, TheClipboardItemGoesWithARenameOrAMove) {
+    const auto script = [&] {
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Scripts", "Alpha"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardSource(), &m_page.GetCommandTree()); });
+        PressKey(VK_F2);
+        TypeText("Gamma");
+        PressKey(VK_RETURN);
+        WaitForUiThread();
+        OnUiThread([&] {
+            EXPECT_NE(CommandItem("Scripts", "Gamma"), nullptr);
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
+
+        AddToolsPopupWithOpen();
+        CopyInMenuTree();
+        OnUiThread([&] { EXPECT_EQ(m_page.GetMenuTree().GetItemText(m_page.GetClipboardItem()), "&Open"); });
+        ClickItem(m_page.GetMenuTree(), [&] {
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            return menus.GetNextSiblingItem(menus.GetRootItem());
+        });
+        ClickControl(IDC_MNU_MOVE_UP);
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "Tools|  &Open|&Edit|  &Comment");
+            EXPECT_EQ(m_page.GetClipboardItem(), nullptr);
+        });
+        CopyInMenuTree();
+        ClickControl(IDC_MNU_MOVE_DOWN);
+        OnUiThread([&] {
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            const HTREEITEM tools = menus.GetNextSiblingItem(menus.GetRootItem());
+            EXPECT_EQ(menus.GetItemText(tools), "Tools");
+            EXPECT_EQ(m_page.GetClipboardItem(), tools);
+        });
+        ClickControl(IDCANCEL);
+    };
+    Run(script);
+}
+
+class MenusPageWithUnusualEntries : public MenusPageTest {
+protected:
+    MenusPageWithUnusualEntries() : MenusPageTest(false, false, IDR_MNU_PAGE_MASTER) {
+        m_manager->AddMenuPlaceHolder(ID_FILE_MRU_FIRST, ID_FILE_MRU_FIRST + 3);
+    }
+};
+
+// Only names that the menu keeps as they are typed may be changed: not a read-only command's, a place
+// holder's or a marker's.
+TEST_F(MenusPageWithUnusualEntries, KeepsTheNamesThatAreNotTheUsers) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_FALSE(m_page.IsEditable("&Comment", ID_SCK_COMMENT));
+            EXPECT_TRUE(m_page.IsEditable("&Uncomment", ID_SCK_UNCOMMENT));
+            EXPECT_FALSE(m_page.IsEditable("<< Recent Files >>", ID_FILE_MRU_FIRST));
+            EXPECT_TRUE(m_page.IsEditable("&Edit", 0));
+        });
+        ClickItem(m_page.GetMenuTree(),
+                  [&] { return m_page.GetMenuTree().GetChildItem(m_page.GetMenuTree().GetRootItem()); });
+        PressKey(VK_F2);
+        OnUiThread([&] { EXPECT_EQ(TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd), nullptr); });
+        PressKey(VK_ESCAPE);
+    };
+    Run(script);
+}
+
+// A popup inside a popup is not a command, and is not copied as one.
+TEST_F(MenusPageWithUnusualEntries, TheCommandTreeCopiesOnlyCommands) {
+    const auto script = [&] {
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Edit", "Marks"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardItem(), nullptr); });
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("Edit", "&Uncomment"); });
+        PressKeys({VK_CONTROL, 'C'});
+        OnUiThread([&] { EXPECT_EQ(m_page.GetClipboardItem(), CommandItem("Edit", "&Uncomment")); });
+        PressKey(VK_ESCAPE);
+    };
+    Run(script);
 }
 
 TEST_F(MenusPageTest, ADynamicCommandLeavingTheMainMenuIsNoted) {

@@ -275,6 +275,12 @@ std::string TextOf(HWND window) {
     return text;
 }
 
+// The window that has the focus in the thread of `window`, which may be another process's.
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{.cbSize = sizeof info};
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
 // Opens the customise sheet and turns to the page that holds the control; null when no page does.
 HWND OpenSheetAtPageWith(HWND frame, int control, HWND& sheet) {
     PostMessage(frame, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
@@ -309,6 +315,60 @@ TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {
     PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(Exit(), 0U);
+}
+
+// A popup made on the menus page with Open in it goes into the menu on OK, and the next run has it. Cancel
+// keeps the menu as it was.
+TEST_F(Sample, AMenuMadeOnTheMenusPageOutlivesARestart) {
+    const auto edit = [&](int closeWith) {
+        HWND sheet = nullptr;
+        const HWND page = OpenSheetAtPageWith(m_window, IDC_MNU_MENU_TREE, sheet);
+        ASSERT_TRUE(page);
+        const HWND menus = GetDlgItem(page, IDC_MNU_MENU_TREE);
+        const auto count = [&] { return SendMessage(menus, TVM_GETCOUNT, 0, 0); };
+        const LRESULT before = count();
+
+        Click(CenterOf(GetDlgItem(page, IDC_MNU_ADD_MENU)));
+        ASSERT_TRUE(PumpUntil([&] { return SendMessage(menus, TVM_GETEDITCONTROL, 0, 0) != 0; }));
+        TypeText("Extras");
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(PumpUntil([&] { return SendMessage(menus, TVM_GETEDITCONTROL, 0, 0) == 0; }));
+        PressKey(VK_RIGHT);
+        PressKey(VK_DOWN);
+
+        // Below its last popup, a click puts the command tree in charge without choosing anything.
+        const HWND commands = GetDlgItem(page, IDC_MNU_COMMAND_TREE);
+        CRect area;
+        GetClientRect(commands, &area);
+        Click(ScreenPoint(commands, CPoint(area.right / 2, area.bottom - 4)));
+        ASSERT_TRUE(PumpUntil([&] { return FocusOf(commands) == commands; }));
+        for (const int key : {VK_HOME, VK_RIGHT, VK_DOWN, VK_DOWN}) PressKey(key);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return TextOf(GetDlgItem(page, IDC_MNU_HELP_TEXT)) == "Opens a saved drawing."; }));
+        Click(CenterOf(GetDlgItem(page, IDC_MNU_ADD)));
+        // The popup and Open, which took the place of the empty popup's marker.
+        EXPECT_TRUE(PumpUntil([&] { return count() == before + 2; }));
+        Click(CenterOf(GetDlgItem(sheet, closeWith)));
+        ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    };
+    const Bytes extras = Counted("Extras");
+
+    ASSERT_TRUE(Start());
+    edit(IDCANCEL);
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_FALSE(Holds(ReadFileBytes(WorkspaceFile("sketchmenu.cfg")), extras));
+
+    ASSERT_TRUE(Start());
+    edit(IDOK);
+    ASSERT_EQ(Exit(), 0U);
+    const Bytes saved = ReadFileBytes(WorkspaceFile("sketchmenu.cfg"));
+    const auto popup = std::ranges::search(saved, extras);
+    ASSERT_FALSE(popup.empty());
+    EXPECT_TRUE(Holds(Bytes(popup.end(), saved.end()), MenuRecord("&Open...", ID_FILE_OPEN)));
+
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(Exit(), 0U);
+    EXPECT_EQ(ReadFileBytes(WorkspaceFile("sketchmenu.cfg")), saved);
 }
 
 // The shortcut-key page takes the keys typed into its key field before the sheet or the host sees them.

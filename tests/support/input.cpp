@@ -6,6 +6,8 @@
 #include <iterator>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 constexpr int kGlideSteps = 4;
@@ -24,6 +26,8 @@ constexpr ButtonCodes kButtons[] = {{VK_LBUTTON, MOUSEEVENTF_LEFTDOWN, MOUSEEVEN
 // The keys that share their scan codes with the numeric keypad or a left-hand modifier.
 constexpr int kExtendedKeys[] = {VK_INSERT, VK_DELETE, VK_HOME, VK_END,    VK_PRIOR,    VK_NEXT,  VK_LEFT,
                                  VK_RIGHT,  VK_UP,     VK_DOWN, VK_DIVIDE, VK_RCONTROL, VK_RMENU, VK_APPS};
+
+constexpr int kModifierKeys[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 
 struct Press {
     CPoint point;
@@ -81,6 +85,16 @@ bool WouldDoubleClick(CPoint point) {
     return GetTickCount() - g_lastPress.time <= GetDoubleClickTime() &&
            std::abs(distance.cx) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
            std::abs(distance.cy) <= GetSystemMetrics(SM_CYDOUBLECLK);
+}
+
+// A modifier is read, not handled: a drag takes Ctrl or Shift from the key state that the system gives it
+// with the button's release. That is the state of the UI thread, which follows a press only once the thread
+// has read it from its queue, or has looked at the keyboard since; a thread that rests in a drag's loop may
+// have done neither. So the step ends when the UI thread sees the key as the script left it.
+void AwaitModifierState(int key, bool down) {
+    if (!std::ranges::count(kModifierKeys, key)) return;
+    if (!WaitUntil([&] { return (GetKeyState(key) < 0) == down; }))
+        ADD_FAILURE() << "The UI thread does not see key " << key << (down ? " down." : " up.");
 }
 
 }  // namespace
@@ -141,10 +155,12 @@ void Drag(CPoint from, CPoint to, MouseButton button) {
 
 void KeyDown(int key) {
     Step([key] { InjectKey(key, 0); });
+    AwaitModifierState(key, true);
 }
 
 void KeyUp(int key) {
     Step([key] { InjectKey(key, KEYEVENTF_KEYUP); });
+    AwaitModifierState(key, false);
 }
 
 void PressKey(int key) {

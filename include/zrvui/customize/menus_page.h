@@ -82,6 +82,8 @@ protected:
     void OnSelchangedMenuTree(NMHDR* header, LRESULT* result);
     void OnBeginLabelEdit(NMHDR* header, LRESULT* result);
     void OnEndLabelEdit(NMHDR* header, LRESULT* result);
+    void OnDeleteCommandItem(NMHDR* header, LRESULT* result);
+    void OnDeleteMenuItem(NMHDR* header, LRESULT* result);
     void OnDestroy();
     void OnContextMenu(CWnd* window, CPoint point);
     DECLARE_MESSAGE_MAP();
@@ -103,6 +105,7 @@ private:
     void MarkChanged() { SetChangedFlag(TRUE, TRUE); }
     void Enable(int id, BOOL enable);
     void MoveSelection(BOOL down);
+    void ForgetDeletedItem(const NMHDR* header, const WTreeCtrl& tree);
 
     std::vector<UINT> m_groupPositions;
     UINT m_resetResource = 0;
