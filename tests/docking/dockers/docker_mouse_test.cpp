@@ -98,6 +98,15 @@ TEST_F(DockerMouse, ADropOnADockerStacksOrGroups) {
     EXPECT_EQ(Lines(kDockBarRight), "");
 }
 
+TEST_F(DockerMouse, AFloatingPageDroppedOnAFloatingGroupJoinsIt) {
+    Add<LayoutPageA>(1, kDockBarFloating, {200, 200});
+    Add<LayoutPageB>(2, kDockBarFloating, {600, 300});
+    m_sounds.clear();
+    Drag(CaptionOf(2), RectOf(1).CenterPoint());
+    EXPECT_EQ(Lines(kDockBarFloating), "(1 2)");
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerAddGroup"});
+}
+
 TEST_F(DockerMouse, ARefusalFloatsADockerOverASide) {
     Add(1, kDockBarRight);
     dynamic_cast<LayoutDialog&>(Add(2, kDockBarLeft)).refusedSide = kDockBarRight;
