@@ -372,7 +372,8 @@ TEST_F(CustomizingStatusBar, CustomizeIsPostedToTheOwnerUnlessTheHostTakesTheReq
     LRESULT answer = 0;
     std::vector<LPARAM> records;
     Frame().intercept = [&](UINT message, WPARAM code, LPARAM record) -> std::optional<LRESULT> {
-        if (message != WM_ZRVUI_NOTIFY_APP || code != WPARAM(AppNotification::CustomizeRequested))
+        if (message != WM_ZRVUI_NOTIFY_APP ||
+            code != static_cast<WPARAM>(AppNotification::CustomizeRequested))
             return std::nullopt;
         records.push_back(record);
         return answer;
