@@ -351,6 +351,15 @@ TEST_F(StatusBar, TheContextMenuMovesTheBarAndChangesItsLines) {
     EXPECT_FALSE(m_bar.IsWindowVisible());
 }
 
+TEST_F(StatusBar, TheWindowTypeQueryTellsABarFromTheStatusBar) {
+    AddDefaultBar(1, "Bar", {kFirstTestButton});
+    Load({kA});
+    for (const WPARAM mask : {0, 1, 2, 3}) {
+        EXPECT_EQ(Bar(1).SendMessage(WM_ZRVUI_QUERYWINDOWTYPE, mask), static_cast<LRESULT>(mask & 1)) << mask;
+        EXPECT_EQ(m_bar.SendMessage(WM_ZRVUI_QUERYWINDOWTYPE, mask), static_cast<LRESULT>(mask & 2)) << mask;
+    }
+}
+
 // Takes the customise command, as a host that opens its sheet for it does.
 class CustomizingApp : public TestApp {
     DECLARE_MESSAGE_MAP();
