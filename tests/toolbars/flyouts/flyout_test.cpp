@@ -260,6 +260,7 @@ TEST_F(Flyouts, DraggingOneAwayPutsItsToolbarThere) {
     for (const bool wholeWindow : {false, true}) {
         SCOPED_TRACE(wholeWindow);
         GetSettingOverrides().fullWindowDrag = wholeWindow;
+        m_sounds.clear();
         Click(CenterOfItem(kState));
         ASSERT_TRUE(Flyout());
         const CPoint grip = FreePointOf(*Flyout());
@@ -273,6 +274,7 @@ TEST_F(Flyouts, DraggingOneAwayPutsItsToolbarThere) {
         const CRect place = Bar(kStateBar).GetFloatingFrame()->GetWindowRect();
         EXPECT_NEAR(place.left, expected.x, wholeWindow ? 20 : 0);
         EXPECT_NEAR(place.top, expected.y, wholeWindow ? 30 : 0);
+        EXPECT_EQ(m_sounds, (Sounds{"ToolbarFlyout", "ToolbarFlyin", "ToolbarUndock"}));
         Bars::ShowZorvaToolBar(kStateBar, FALSE);
     }
     EXPECT_TRUE(Frame().tornOffBars.empty());
