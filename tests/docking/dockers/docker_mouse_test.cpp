@@ -84,8 +84,10 @@ TEST_F(DockerMouse, ADockerFloatsAndDocksAnyNumberOfTimes) {
         ASSERT_EQ(docker.GetDockPos(), kDockBarRight);
         EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerUnDock", "CMNUISoundDockerDock"}));
     }
+    m_sounds.clear();
     DoubleClick(CaptionOf(1));
     EXPECT_EQ(docker.GetDockPos(), kDockBarFloating);
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerUnDock"});
 }
 
 TEST_F(DockerMouse, ADropOnADockerStacksOrGroups) {
