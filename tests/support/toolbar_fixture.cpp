@@ -51,6 +51,8 @@ void RecordingFrame::RecordNotification(AppNotification code, LPARAM record) {
         shownBars.emplace_back(info.barId, info.shown);
     } else if (code == AppNotification::ItemDropped || code == AppNotification::ItemDraggedOff) {
         itemChanges.push_back(*reinterpret_cast<const BarItemInfo*>(record));
+    } else if (code == AppNotification::FlyoutTornOff) {
+        tornOffBars.push_back(*reinterpret_cast<const UINT*>(record));
     }
 }
 

@@ -50,6 +50,7 @@ public:
     std::vector<AppNotification> notifications;
     std::vector<std::pair<UINT, bool>> shownBars;  // From BarShown.
     std::vector<BarItemInfo> itemChanges;          // From ItemDropped and ItemDraggedOff.
+    std::vector<UINT> tornOffBars;                 // From FlyoutTornOff.
     // What the update handler says. It leaves other commands enabled, and their check state alone.
     std::map<UINT, CommandState> states;
     // Sees each message first, and may answer it.

@@ -130,6 +130,8 @@ void WFlyoutBar::EndDrag() {
     PutToolBarAtDragTarget(*toolBar);
     GiveFocusToFrame();
     if (m_autoDestroy) {
+        // The drag is over, so nothing waits for the flyout any more: it closes before the toolbar's sound.
+        SetDelayDelete(FALSE);
         Close();
     } else {
         UINT barId = m_toolbarId;

@@ -84,8 +84,10 @@ TEST_F(DockerMouse, ADockerFloatsAndDocksAnyNumberOfTimes) {
         ASSERT_EQ(docker.GetDockPos(), kDockBarRight);
         EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerUnDock", "CMNUISoundDockerDock"}));
     }
+    m_sounds.clear();
     DoubleClick(CaptionOf(1));
     EXPECT_EQ(docker.GetDockPos(), kDockBarFloating);
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerUnDock"});
 }
 
 TEST_F(DockerMouse, ADropOnADockerStacksOrGroups) {
@@ -96,6 +98,15 @@ TEST_F(DockerMouse, ADropOnADockerStacksOrGroups) {
     Drag(CaptionOf(3), RectOf(1).CenterPoint() + CSize(0, 100));
     EXPECT_EQ(Lines(kDockBarLeft), "(1 2) 3");
     EXPECT_EQ(Lines(kDockBarRight), "");
+}
+
+TEST_F(DockerMouse, AFloatingPageDroppedOnAFloatingGroupJoinsIt) {
+    Add<LayoutPageA>(1, kDockBarFloating, {200, 200});
+    Add<LayoutPageB>(2, kDockBarFloating, {600, 300});
+    m_sounds.clear();
+    Drag(CaptionOf(2), RectOf(1).CenterPoint());
+    EXPECT_EQ(Lines(kDockBarFloating), "(1 2)");
+    EXPECT_EQ(m_sounds, Sounds{"CMNUISoundDockerAddGroup"});
 }
 
 TEST_F(DockerMouse, ARefusalFloatsADockerOverASide) {

@@ -42,6 +42,7 @@ TEST_F(FloatFrame, TheRollUpButtonLeavesTheTitleAndTheFileKeepsIt) {
     Reload();
     EXPECT_EQ(ClientHeight(1), 0);
     EXPECT_TRUE(IsRolledUp(1));
+    EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerRollUp", "CMNUISoundDockerRollUp"}));
     m_sounds.clear();
     Click(ButtonOf(1, kHitRollupButton));
     EXPECT_EQ(FrameOf(1).GetWindowRect(), open);

@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::ElementsAre;
 using Commands = std::vector<WPARAM>;
 using Sounds = std::vector<std::string>;
 using Bars = WZorvaToolBar;
@@ -259,6 +260,7 @@ TEST_F(Flyouts, DraggingOneAwayPutsItsToolbarThere) {
     for (const bool wholeWindow : {false, true}) {
         SCOPED_TRACE(wholeWindow);
         GetSettingOverrides().fullWindowDrag = wholeWindow;
+        m_sounds.clear();
         Click(CenterOfItem(kState));
         ASSERT_TRUE(Flyout());
         const CPoint grip = FreePointOf(*Flyout());
@@ -272,16 +274,17 @@ TEST_F(Flyouts, DraggingOneAwayPutsItsToolbarThere) {
         const CRect place = Bar(kStateBar).GetFloatingFrame()->GetWindowRect();
         EXPECT_NEAR(place.left, expected.x, wholeWindow ? 20 : 0);
         EXPECT_NEAR(place.top, expected.y, wholeWindow ? 30 : 0);
+        EXPECT_EQ(m_sounds, (Sounds{"ToolbarFlyout", "ToolbarFlyin", "ToolbarUndock"}));
         Bars::ShowZorvaToolBar(kStateBar, FALSE);
     }
-    EXPECT_EQ(std::ranges::count(Frame().notifications, AppNotification::FlyoutTornOff), 0);
+    EXPECT_TRUE(Frame().tornOffBars.empty());
 
     GetSettingOverrides().fullWindowDrag = false;
     Bars::LaunchFlyout(kTimedBar, {400, 300}, kFlyoutVertical);
     Drag(FreePointOf(*Flyout()), Frame().ClientToScreen(CPoint(200, 2)));
     EXPECT_EQ(Bar(kTimedBar).GetDockPosition(), DockPosition::Top);
     EXPECT_TRUE(Bar(kTimedBar).IsWindowVisible());
-    EXPECT_EQ(std::ranges::count(Frame().notifications, AppNotification::FlyoutTornOff), 1);
+    EXPECT_THAT(Frame().tornOffBars, ElementsAre(kTimedBar));
     EXPECT_EQ(m_sounds.back(), "ToolbarDock");
 }
 

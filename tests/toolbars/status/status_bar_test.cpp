@@ -351,6 +351,50 @@ TEST_F(StatusBar, TheContextMenuMovesTheBarAndChangesItsLines) {
     EXPECT_FALSE(m_bar.IsWindowVisible());
 }
 
+TEST_F(StatusBar, TheWindowTypeQueryTellsABarFromTheStatusBar) {
+    AddDefaultBar(1, "Bar", {kFirstTestButton});
+    Load({kA});
+    for (const WPARAM mask : {0, 1, 2, 3}) {
+        EXPECT_EQ(Bar(1).SendMessage(WM_ZRVUI_QUERYWINDOWTYPE, mask), static_cast<LRESULT>(mask & 1)) << mask;
+        EXPECT_EQ(m_bar.SendMessage(WM_ZRVUI_QUERYWINDOWTYPE, mask), static_cast<LRESULT>(mask & 2)) << mask;
+    }
+}
+
+// Takes the customise command, as a host that opens its sheet for it does.
+class CustomizingApp : public TestApp {
+    DECLARE_MESSAGE_MAP();
+    void OnCustomize() {}
+};
+
+BEGIN_MESSAGE_MAP(CustomizingApp, TestApp)
+    ON_COMMAND(ID_ZRVUI_CUSTOMIZE, OnCustomize)
+END_MESSAGE_MAP()
+
+class CustomizingStatusBar : public StatusBar {
+protected:
+    CustomizingApp m_customizingApp;
+};
+
+TEST_F(CustomizingStatusBar, CustomizeIsPostedToTheOwnerUnlessTheHostTakesTheRequest) {
+    Load({kA, kNext, kC});
+    m_customizingApp.m_pMainWnd = &Frame();
+    LRESULT answer = 0;
+    std::vector<LPARAM> records;
+    Frame().intercept = [&](UINT message, WPARAM code, LPARAM record) -> std::optional<LRESULT> {
+        if (message != WM_ZRVUI_NOTIFY_APP ||
+            code != static_cast<WPARAM>(AppNotification::CustomizeRequested))
+            return std::nullopt;
+        records.push_back(record);
+        return answer;
+    };
+    for (const LRESULT given : {1, 0}) {
+        answer = given;
+        UseMenu(kC, {'C'});
+    }
+    EXPECT_EQ(records, (std::vector<LPARAM>{0, 0}));
+    EXPECT_EQ(Frame().commands, std::vector<WPARAM>{MAKEWPARAM(ID_ZRVUI_CUSTOMIZE, 1)});
+}
+
 TEST_F(StatusBar, InCustomiseModeItemsMoveBetweenTheGroups) {
     Load({kA, kB, kNext, kC});
     WZorvaToolBar::SetCustomizeMode(TRUE);
