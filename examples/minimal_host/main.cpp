@@ -87,14 +87,17 @@ public:
         InitCommonControls();
         CString iniFile;
         m_workspace.MakeProfilePath(WWorkspaceManager::kProfileFile, iniFile);
-        ZRVUIInit({.uiIniFile = iniFile, .configFolder = nullptr, .configPrefix = "minimal",
-                   .applicationId = "Minimal Host", .versionText = "1.0", .masterMenu = IDR_HOST_DOCUMENT,
+        ZRVUIInit({.uiIniFile = iniFile,
+                   .configPrefix = "minimal",
+                   .applicationId = "Minimal Host",
+                   .versionText = "1.0",
+                   .masterMenu = IDR_HOST_DOCUMENT,
                    .workspaceManager = &m_workspace});
         m_customizeMgr = std::make_unique<WCustomizeMgr>();
         m_customizeMgr->Initialize(IDR_HOST_DOCUMENT);
         m_customizeMgr->RegisterMenus(IDR_HOST_DOCUMENT);
-        AddDocTemplate(std::make_unique<WZorvaMultiDocTemplate>(IDR_HOST_DOCUMENT, RUNTIME_CLASS(CDocument),
-                                                                RUNTIME_CLASS(HostChild), RUNTIME_CLASS(HostView)));
+        AddDocTemplate(std::make_unique<WZorvaMultiDocTemplate>(
+            IDR_HOST_DOCUMENT, RUNTIME_CLASS(CDocument), RUNTIME_CLASS(HostChild), RUNTIME_CLASS(HostView)));
         WZorvaToolBar::InitZorvaToolBars(kItems.data(), kItems.size(), nullptr, 0, IDB_HOST_LARGE_BUTTONS,
                                          IDB_HOST_SMALL_BUTTONS, 0, 0, 0, FALSE);
         WZorvaToolBar::AddDefaultZorvaToolBar("Standard", IDW_HOST_BAR, kBarItems.data(), kBarItems.size(),
