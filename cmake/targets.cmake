@@ -87,6 +87,8 @@ function(zrvui_fill_target target)
     zrvui_glob(sources cpp ${arg_FOLDERS})
     target_sources(${target} PRIVATE ${sources})
     zrvui_add_resources(${target} ${arg_FOLDERS} ${arg_RESOURCES})
+    # Installed copies find their headers where the package puts them.
+    list(TRANSFORM arg_PUBLIC_INCLUDES REPLACE "(.+)" "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/\\1>")
     target_include_directories(${target} PUBLIC ${arg_PUBLIC_INCLUDES} PRIVATE ${arg_PRIVATE_INCLUDES})
     target_link_libraries(${target} PUBLIC ${arg_USES} zrvui_platform)
     target_compile_options(${target} PRIVATE ${ZRVUI_WARNINGS})
@@ -112,7 +114,7 @@ function(zrvui_add_program name)
 endfunction()
 
 add_library(zrvui_platform INTERFACE)
-target_include_directories(zrvui_platform INTERFACE platform)
+target_include_directories(zrvui_platform INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/platform>)
 # uuid must come before oleacc, whose import library has a wrong IID_IAccessible.
 target_link_libraries(zrvui_platform INTERFACE
     user32 gdi32 comctl32 comdlg32 shell32 shlwapi ole32 oleaut32 uuid oleacc winmm imm32 version advapi32)
