@@ -35,6 +35,7 @@ public:
 struct DamageChecks {
     int mutations = 1000;
     unsigned seed = 12;
+    bool resavedAsLoaded = true;
 };
 
 namespace file_checks {
@@ -50,14 +51,18 @@ inline bool Exists(const char* path) {
     return CFile::GetStatus(path, status);
 }
 
-// Loads `bytes` as the stored file. What loads must be something that the saver can write.
-inline void LoadDamaged(StoredFileKind& kind, const Bytes& bytes, bool mustFallBack) {
+// Loads `bytes` as the stored file. What loads must be something that the saver can write, and with
+// `resavedAsLoaded` that loads as it was.
+inline void LoadDamaged(StoredFileKind& kind, const Bytes& bytes, bool mustFallBack, bool resavedAsLoaded) {
     WriteFileBytes(kind.StoredPath(), bytes);
     const std::string loaded = kind.LoadStored();
     if (mustFallBack) {
         EXPECT_TRUE(kind.FellBack()) << loaded;
     } else if (!kind.FellBack()) {
         EXPECT_NE(kind.SaveStored(), std::optional(false)) << loaded;
+        if (resavedAsLoaded) {
+            EXPECT_EQ(kind.LoadStored(), loaded) << "what loaded was not saved as it was";
+        }
     }
 }
 
@@ -81,13 +86,13 @@ inline void CheckCuts(StoredFileKind& kind) {
     const auto [whole, loaded] = file_checks::SaveWhole(kind);
     for (std::size_t length = 0; length < whole.size() && !testing::Test::HasFailure(); ++length) {
         SCOPED_TRACE("cut at " + std::to_string(length));
-        file_checks::LoadDamaged(kind, Bytes(whole.begin(), whole.begin() + length), true);
+        file_checks::LoadDamaged(kind, Bytes(whole.begin(), whole.begin() + length), true, false);
     }
     WriteFileBytes(kind.StoredPath(), whole);
     EXPECT_EQ(kind.LoadStored(), loaded);
 }
 
-// Seeded changes of a few bytes either load, and then can be saved, or give the fall-back. Nothing crashes,
+// Seeded changes of a few bytes either load, and then are saved as they loaded, or give the fall-back. Nothing crashes,
 // hangs or allocates without bound.
 inline void CheckMutations(StoredFileKind& kind, const DamageChecks& checks = {}) {
     const auto [whole, loaded] = file_checks::SaveWhole(kind);
@@ -105,7 +110,7 @@ inline void CheckMutations(StoredFileKind& kind, const DamageChecks& checks = {}
             changes += " " + std::to_string(at) + "=" + std::to_string(bytes[at]);
         }
         SCOPED_TRACE("mutation " + std::to_string(mutation) + ":" + changes);
-        file_checks::LoadDamaged(kind, bytes, false);
+        file_checks::LoadDamaged(kind, bytes, false, checks.resavedAsLoaded);
     }
 
     constexpr SIZE_T kGenerousGrowth = 64 << 20;

@@ -77,7 +77,9 @@ TEST_F(ToolBarFileKind, EveryCutGivesTheDefaultBars) {
 
 TEST_F(ToolBarFileKind, MutationsLoadOrGiveTheDefaultBars) {
     Arrange();
-    CheckMutations(*this);
+    // Stored rectangles that differ a little from the saved ones can put a bar into another row once, so
+    // what loads is only required to be saved.
+    CheckMutations(*this, {.resavedAsLoaded = false});
 }
 
 TEST_F(ToolBarFileKind, AFailedSaveLosesNothing) {
