@@ -60,8 +60,7 @@ public:
         Flush();
         Close();
         if (HasFailed()) return false;
-        if (FailsHere() ||
-            !MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (FailsHere() || !MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
             return false;
         }

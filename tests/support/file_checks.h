@@ -7,17 +7,19 @@
 //     TEST_F(ToolBarFileKind, SurvivesMutations) { CheckMutations(*this, {.mutations = 1000}); }
 #pragma once
 
-#include <windows.h>
-
-#include <psapi.h>
-
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "core/config/config_archive.h"
 #include "framework/file.h"
 #include "support/bytes.h"
+
+#include <psapi.h>
 
 class StoredFileKind {
 public:
@@ -92,11 +94,12 @@ inline void CheckCuts(StoredFileKind& kind) {
     EXPECT_EQ(kind.LoadStored(), loaded);
 }
 
-// Seeded changes of a few bytes either load, and then are saved as they loaded, or give the fall-back. Nothing crashes,
-// hangs or allocates without bound.
+// Seeded changes of a few bytes either load, and then are saved as they loaded, or give the fall-back.
+// Nothing crashes, hangs or allocates without bound.
 inline void CheckMutations(StoredFileKind& kind, const DamageChecks& checks = {}) {
     const auto [whole, loaded] = file_checks::SaveWhole(kind);
     const SIZE_T memoryBefore = file_checks::PeakMemory();
+    ASSERT_GT(memoryBefore, 0U) << "the memory must be measured";
     std::mt19937 random(checks.seed);
     std::uniform_int_distribution<std::size_t> position(0, whole.size() - 1);
     std::uniform_int_distribution<int> byte(0, 255);
@@ -173,7 +176,9 @@ inline void CheckGoldenFile(StoredFileKind& kind, UINT goldenResource) {
     const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
     const Bytes golden(data, data + SizeofResource(nullptr, resource));
     EXPECT_EQ(saved, golden);
-    if (const char* folder = getenv("GOLDEN_OUT")) WriteFileBytes(CString(folder) + "\\" + std::to_string(goldenResource).c_str() + ".bin", saved);
+    // A change of a format needs new golden files: this writes them, named by their resource IDs.
+    if (const char* folder = std::getenv("ZRVUI_GOLDEN_FOLDER"))
+        WriteFileBytes(FormatText("%s\\%u.bin", folder, goldenResource), saved);
 
     WriteFileBytes(kind.StoredPath(), golden);
     EXPECT_EQ(kind.LoadStored(), state);

@@ -11,7 +11,8 @@ class WZorvaToolBarManager;
 
 [[noreturn]] void ThrowDamaged(const CArchive& archive);
 
-// No stored length or coordinate goes beyond this, and sums of them cannot overflow. Anything larger is damage.
+// No stored length or coordinate goes beyond this, and sums of them cannot overflow. Anything larger is
+// damage.
 constexpr LONG kLargestStoredLength = 0x1FFFF;
 
 // A length of 0 to kLargestStoredLength, and a size and a rectangle of such lengths; otherwise they throw.

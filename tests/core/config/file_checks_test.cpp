@@ -16,7 +16,8 @@ protected:
     }
 
     void Arrange() {
-        UseMainMenu("&File{&Open=0xE101, -, &Recent{One=7, Two=8}, &Print=30}, &Window{&Cascade=0xE132}, Empty{}");
+        UseMainMenu(
+            "&File{&Open=0xE101, -, &Recent{One=7, Two=8}, &Print=30}, &Window{&Cascade=0xE132}, Empty{}");
     }
 
     CString StoredPath() const override { return ConfigPath("menu"); }

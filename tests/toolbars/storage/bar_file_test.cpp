@@ -266,9 +266,9 @@ TEST_F(ToolBarFile, DamagedItemsCostOnlyTheirOwnBar) {
         // Its width does not fit in an int.
         const Bytes vast = Int32(2) + StoredButton(108, version) + Int32(kTestProbe) +
                            Ints({0, INT_MIN, 0, INT_MAX, 22, 0, 0, 24, 22});
-        Load(BarFile(version, {StoredBar(version, 1, kBarSystemDefined, unknown),
-                               StoredBar(version, 20, 0, unknown), StoredBar(version, 21, 0, cutShort),
-                               StoredBar(version, 22, 0, vast)}));
+        Load(BarFile(version,
+                     {StoredBar(version, 1, kBarSystemDefined, unknown), StoredBar(version, 20, 0, unknown),
+                      StoredBar(version, 21, 0, cutShort), StoredBar(version, 22, 0, vast)}));
         ShowFrame();
         EXPECT_EQ(CommandsOf(Bar(1)), (Commands{101, 102, kSpacerCommand, 103}));
         EXPECT_EQ(CommandsOf(Bar(20)), Commands{104});

@@ -24,7 +24,8 @@ protected:
         WZorvaToolBar::RemoveItemFromToolbar(1, 102, 0);
         WZorvaToolBar::AddItemToToolBar(2, 112, 0, 0);
         WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(), DockPosition::Floating);
-        for (const UINT command : {140U, kSpacerCommand, 141U}) WZorvaToolBar::AddItemToToolBar(20, command, 0, -1);
+        for (const UINT command : {140U, kSpacerCommand, 141U})
+            WZorvaToolBar::AddItemToToolBar(20, command, 0, -1);
         WZorvaToolBar::FloatToolBar(20, CPoint(420, 300), 70);
         WZorvaToolBar::ShowZorvaToolBar(1, FALSE);
     }
@@ -57,10 +58,10 @@ protected:
             int line = 0, offset = 0, width = 0;
             CPoint corner;
             WZorvaToolBar::GetToolBarPosition(bar->GetID(), flags, line, offset, corner, width, &Frame());
-            text += FormatText("\n%u %s shown %d flags %u line %d offset %d at %d,%d width %d ",
-                               bar->GetID(), name.GetString(), bar->IsVisible(), flags, line,
-                               offset, corner.x, corner.y, width)
-                        .Str();
+            text +=
+                FormatText("\n%u %s shown %d flags %u line %d offset %d at %d,%d width %d ", bar->GetID(),
+                           name.GetString(), bar->IsVisible(), flags, line, offset, corner.x, corner.y, width)
+                    .Str();
             for (const UINT mode : {kModeA, kModeB}) text += testing::PrintToString(CommandsOf(*bar, mode));
         }
         return text;
@@ -135,7 +136,8 @@ protected:
     }
 
     static constexpr UINT kOneLine = 0x10;
-    static constexpr UINT kIds[] = {120, kNextModeMarker, 121, kSpacerCommand, kTestPair, kNextModeMarker, 122};
+    static constexpr UINT kIds[] = {120,       kNextModeMarker, 121, kSpacerCommand,
+                                    kTestPair, kNextModeMarker, 122};
     WZorvaStatusBar m_bar;
     std::string m_defaults;
     std::string m_last;
