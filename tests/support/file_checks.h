@@ -4,7 +4,10 @@
 //
 // A test gives its file as a StoredFileKind:
 //
-//     TEST_F(ToolBarFileKind, SurvivesMutations) { CheckMutations(*this, {.mutations = 1000}); }
+//     TEST_F(MenuFileKind, AFailedSaveLosesNothing) { CheckFailedSaves(*this); }
+//
+// With ZRVUI_GOLDEN_FOLDER set to a folder, CheckGoldenFile writes there what the library saves, as the new
+// golden file of its kind.
 #pragma once
 
 #include <cstdlib>
@@ -33,6 +36,9 @@ public:
     // Marks everything changed and saves. The saver's answer, or nothing for a saver without one.
     virtual std::optional<bool> SaveStored() = 0;
 };
+
+// For a file whose every load makes and destroys windows, which takes some milliseconds.
+constexpr int kWindowsMutations = 600;
 
 struct DamageChecks {
     int mutations = 1000;
@@ -67,10 +73,6 @@ inline void LoadDamaged(StoredFileKind& kind, const Bytes& bytes, bool mustFallB
         }
     }
 }
-
-}  // namespace file_checks
-
-namespace file_checks {
 
 // Saves the state, and answers the file and what it loads as.
 inline std::pair<Bytes, std::string> SaveWhole(StoredFileKind& kind) {
@@ -176,7 +178,6 @@ inline void CheckGoldenFile(StoredFileKind& kind, UINT goldenResource) {
     const auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, resource)));
     const Bytes golden(data, data + SizeofResource(nullptr, resource));
     EXPECT_EQ(saved, golden);
-    // A change of a format needs new golden files: this writes them, named by their resource IDs.
     if (const char* folder = std::getenv("ZRVUI_GOLDEN_FOLDER"))
         WriteFileBytes(FormatText("%s\\%u.bin", folder, goldenResource), saved);
 

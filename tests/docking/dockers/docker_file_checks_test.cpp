@@ -63,7 +63,7 @@ TEST_F(DockerFileKind, EveryCutGivesARefusal) {
 
 TEST_F(DockerFileKind, MutationsLoadOrGiveARefusal) {
     Arrange();
-    CheckMutations(*this);
+    CheckMutations(*this, {.mutations = kWindowsMutations});
 }
 
 TEST_F(DockerFileKind, AFailedSaveLosesNothing) {

@@ -80,7 +80,7 @@ TEST_F(ToolBarFileKind, MutationsLoadOrGiveTheDefaultBars) {
     Arrange();
     // Stored rectangles that differ a little from the saved ones can put a bar into another row once, so
     // what loads is only required to be saved.
-    CheckMutations(*this, {.resavedAsLoaded = false});
+    CheckMutations(*this, {.mutations = kWindowsMutations, .resavedAsLoaded = false});
 }
 
 TEST_F(ToolBarFileKind, AFailedSaveLosesNothing) {
