@@ -9,6 +9,20 @@
 
 namespace {
 
+#ifdef ZRVUI_EXPORT_INTERNALS
+int g_writeStep = 0;
+int g_failingWriteStep = -1;
+
+// Counts a step of a save, and answers whether the step is to fail.
+bool FailsHere() {
+    return g_writeStep++ == g_failingWriteStep;
+}
+#else
+constexpr bool FailsHere() {
+    return false;
+}
+#endif
+
 // The new contents of a file, kept beside it until they are complete.
 class ReplacementFile : public CFile {
 public:
@@ -22,14 +36,31 @@ public:
         if (!OpenForStoring(*this, path, draft)) return false;
         m_path = path;
         m_draft = draft;
-        return true;
+        if (!FailsHere()) return true;
+        ConfigFileErrorMessage(path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
+        return false;
+    }
+
+    void Write(const void* buffer, UINT count) override {
+        if (FailsHere()) Fail(ERROR_DISK_FULL);
+        CFile::Write(buffer, count);
+    }
+
+    void Flush() override {
+        if (FailsHere()) Fail(ERROR_WRITE_FAULT);
+        CFile::Flush();
+    }
+
+    void Close() override {
+        if (FailsHere()) Fail(ERROR_WRITE_FAULT);
+        CFile::Close();
     }
 
     bool Commit() {
         Flush();
         Close();
         if (HasFailed()) return false;
-        if (!MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        if (FailsHere() || !MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
             ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
             return false;
         }
@@ -43,6 +74,17 @@ private:
 };
 
 }  // namespace
+
+#ifdef ZRVUI_EXPORT_INTERNALS
+void FailConfigWriteStep(int step) {
+    g_writeStep = 0;
+    g_failingWriteStep = step;
+}
+
+int CountConfigWriteSteps() {
+    return g_writeStep;
+}
+#endif
 
 struct ConfigArchive::State {
     State(ConfigMode mode, const ConfigFileType& fileType, CFile& file, std::unique_ptr<CFile> owned)

@@ -86,3 +86,12 @@ ZRVUI_INTERNAL bool CloseConfigArchive(ConfigArchive archive);
 // Has `write` store the body, and closes the archive. Returns false, leaving the old file, if the archive is
 // empty or anything fails.
 ZRVUI_INTERNAL bool WriteConfigBody(ConfigArchive archive, const std::function<void(CArchive&)>& write);
+
+#ifdef ZRVUI_EXPORT_INTERNALS
+// For tests of what a failed save leaves: the steps of writing a file by name (opening its replacement, each
+// write, flushing, closing and putting it in place) are counted from here on, and the one of index `step`
+// fails as a full disk or a refused rename would. A negative step fails none.
+ZRVUI_INTERNAL void FailConfigWriteStep(int step);
+// The steps counted since the last FailConfigWriteStep.
+ZRVUI_INTERNAL int CountConfigWriteSteps();
+#endif

@@ -1,5 +1,9 @@
 #include "core/menus/menu_records.h"
 
+#include <cstring>
+
+#include "core/menus/menu_text.h"
+#include "framework/ids.h"
 #include "zrvui/core/resources.h"
 
 namespace {
@@ -8,6 +12,8 @@ constexpr WORD kItemTag = 11;
 constexpr WORD kEndTag = 13;
 constexpr WORD kContextMenusTag = 15;
 constexpr DWORD kDynamicCommandId = 0xFFFFFFFF;
+// From here on, IDs are the frame's window list, which is never stored, or more than a command's 16 bits.
+constexpr DWORD kFirstUnstoredId = AFX_IDM_FIRST_MDICHILD;
 
 // Far deeper than any menu, and far from the end of the stack.
 constexpr int kMaxDepth = 100;
@@ -24,15 +30,27 @@ struct Level {
 
 Level ReadMenuRecords(CArchive& archive, const Markers& markers, int depth);
 
-MenuItem ReadItem(CArchive& archive, const Markers& markers, int depth) {
+// A menu ends a text at its first zero, so one that holds a zero cannot have come from a menu.
+CString ReadText(CArchive& archive) {
     const auto text = archive.ReadValue<CString>();
+    if (std::strlen(text) != static_cast<std::size_t>(text.GetLength()))
+        throw CArchiveException(CArchiveException::badIndex);
+    return text;
+}
+
+MenuItem ReadItem(CArchive& archive, const Markers& markers, int depth) {
+    CString text = ReadText(archive);
+    // What follows a tab is this run's shortcut text, which the live menu gets anew.
+    StripMenuText(text, kStripAfterTab);
     const auto id = archive.ReadValue<DWORD>();
     if (id == kDynamicCommandId) {
         MenuItem item = MenuItem::Command(0, text);
         DynamicCommandName& name = item.dynamicName.emplace();
-        archive >> name.command >> name.category;
+        name.command = ReadText(archive);
+        name.category = ReadText(archive);
         return item;
     }
+    if (id >= kFirstUnstoredId) throw CArchiveException(CArchiveException::badIndex);
     if (id != 0 || text == markers.emptyMenu) return MenuItem::Command(id, text);
     if (text == markers.separator) return MenuItem::Separator();
     return MenuItem::Popup(text, ReadMenuRecords(archive, markers, depth + 1).items);

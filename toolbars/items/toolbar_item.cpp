@@ -6,6 +6,7 @@
 #include "controls/settings.h"
 #include "core/menus/menu_text.h"
 #include "i18n/language.h"
+#include "toolbars/storage/stored_items.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/core/versions.h"
@@ -100,9 +101,9 @@ BOOL WZorvaToolBarItem::Archive(CArchive& archive, UINT version) {
         GetDefaultDimensions(horzWidth, horzHeight, vertWidth, vertHeight);
         archive << m_reserved << RECT{0, 0, horzWidth, horzHeight} << RECT{0, 0, vertWidth, vertHeight};
     } else if (version >= kEarlyVersion1) {
-        CRect horz;
-        CRect vert;
-        archive >> m_reserved >> horz >> vert;
+        archive >> m_reserved;
+        const CRect horz = ReadStoredRect(archive);
+        const CRect vert = ReadStoredRect(archive);
         SetDefaultDimensions(horz.Width(), horz.Height(), vert.Width(), vert.Height());
     }
     return TRUE;

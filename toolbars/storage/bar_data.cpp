@@ -42,7 +42,9 @@ void WBarData::Store(CArchive& archive) const {
 }
 
 void WBarData::Load(CArchive& archive) {
-    archive >> m_id >> m_name >> m_style >> m_visible >> m_itemSize >> m_floatWidth;
+    archive >> m_id >> m_name >> m_style >> m_visible;
+    m_itemSize = ReadStoredSize(archive);
+    archive >> m_floatWidth;
     m_place.previousPosition = static_cast<DockPosition>(archive.ReadValue<int>());
     archive >> m_place.dockBarId >> m_place.dockedRect >> m_place.floatPosition;
     const int idCount = archive.ReadCount<int>(sizeof(UINT));

@@ -55,7 +55,7 @@ BarPlace ReadPlace(CArchive& archive) {
 
 void WZorvaToolBar::LoadGlobalProperties(CArchive& archive, BOOL skip, CWnd* frame) {
     if (m_unConfigVersion < kEarlyVersion1) return;
-    const int border = archive.ReadValue<int>();
+    const int border = ReadStoredLength(archive);
     const BOOL captions = archive.ReadValue<BOOL>();
     if (WZorvaToolBarManager* manager = skip ? nullptr : GetToolBarManager(frame)) {
         manager->SetBorderSize(border);
@@ -82,7 +82,7 @@ void WZorvaToolBar::LoadBarState(CArchive& archive, WBarData& record) {
     }
     archive >> record.m_floatWidth;
     record.m_itemSize = m_unConfigVersion == kEarlyVersion0 ? ButtonSizeOfCode(archive.ReadValue<int>())
-                                                            : archive.ReadValue<CSize>();
+                                                            : ReadStoredSize(archive);
     archive >> record.m_name;
     record.m_place = ReadPlace(archive);
     record.m_style = early ? ReadStyleSwitches(archive) : archive.ReadValue<UINT>();

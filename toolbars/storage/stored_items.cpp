@@ -1,5 +1,7 @@
 #include "toolbars/storage/stored_items.h"
 
+#include <algorithm>
+
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/core/versions.h"
@@ -27,6 +29,26 @@ void StoreItemList(CArchive& archive, const WTBIArray& list) {
 
 void ThrowDamaged(const CArchive& archive) {
     throw CArchiveException(CArchiveException::badClass, archive.GetFile()->GetFilePath());
+}
+
+int ReadStoredLength(CArchive& archive) {
+    const int length = archive.ReadValue<int>();
+    if (length < 0 || length > kLargestStoredLength) ThrowDamaged(archive);
+    return length;
+}
+
+CSize ReadStoredSize(CArchive& archive) {
+    const int width = ReadStoredLength(archive);
+    return {width, ReadStoredLength(archive)};
+}
+
+CRect ReadStoredRect(CArchive& archive) {
+    CRect rect;
+    archive >> rect;
+    const auto [least, most] = std::minmax({rect.left, rect.top, rect.right, rect.bottom});
+    if (least < -kLargestStoredLength || most > kLargestStoredLength || rect.Width() < 0 || rect.Height() < 0)
+        ThrowDamaged(archive);
+    return rect;
 }
 
 StoredCommand ReadStoredCommand(CArchive& archive) {

@@ -11,6 +11,15 @@ class WZorvaToolBarManager;
 
 [[noreturn]] void ThrowDamaged(const CArchive& archive);
 
+// No stored length or coordinate goes beyond this, and sums of them cannot overflow. Anything larger is
+// damage.
+constexpr LONG kLargestStoredLength = 0x1FFFF;
+
+// A length of 0 to kLargestStoredLength, and a size and a rectangle of such lengths; otherwise they throw.
+int ReadStoredLength(CArchive& archive);
+CSize ReadStoredSize(CArchive& archive);
+CRect ReadStoredRect(CArchive& archive);
+
 // What a stored command ID has become in the current version.
 struct StoredCommand {
     UINT id = 0;

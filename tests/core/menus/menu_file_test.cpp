@@ -124,6 +124,12 @@ TEST_F(MenuFile, TheDefaultServesWhenTheFileIsMissingOrUnwanted) {
     EXPECT_THAT(MessageBoxes(), IsEmpty());
 }
 
+TEST_F(MenuFile, AStoredTextLosesWhatFollowsATab) {
+    // The live menu gets its shortcut texts anew, and the saver cuts them off.
+    Load(Header() + Item("A\tjunk", 1) + Int16(13));
+    EXPECT_EQ(MainMenu(), "A=1");
+}
+
 TEST_F(MenuFile, ADamagedFileIsReportedAndReplacedByTheDefault) {
     UseFactoryDefault();
     m_manager->AddVersionInformation(kVersion402, 0, IDR_MENUS_OLD, 0, 0);
@@ -132,8 +138,13 @@ TEST_F(MenuFile, ADamagedFileIsReportedAndReplacedByTheDefault) {
     for (int depth = 0; depth < 100'000; ++depth)
         bottomless.insert(bottomless.end(), level.begin(), level.end());
 
-    const Bytes files[] = {Header(511) + Item("A", 1) + Int16(13), Header() + Item("File", 0) + Macro("Go"),
-                           Header(402) + Macro("Go"), Header() + Macro("Go") + Int16(15), bottomless};
+    const Bytes files[] = {Header(511) + Item("A", 1) + Int16(13),
+                           Header() + Item("File", 0) + Macro("Go"),
+                           Header(402) + Macro("Go"),
+                           Header() + Macro("Go") + Int16(15),
+                           Header() + Popup("&Window", Item("A", 0xFF00)) + Int16(13),
+                           Header() + Int16(11) + Hex("02 2D 00") + Int32(0) + Int16(13) + Int16(13),
+                           bottomless};
     for (const Bytes& file : files) {
         UseMainMenu("Before=1");
         Load(file);

@@ -235,10 +235,14 @@ TEST_F(ToolBarFile, ADamagedFileGivesExactlyTheDefaults) {
     const std::string defaults = Layout(&Frame());
     const Bytes good = StoredBar(kCurrentVersion, 20, kBarLargeButtons, Buttons(kCurrentVersion, {101}));
     const Bytes whole = BarFile(kCurrentVersion, {good, good});
+    Bytes vastCells = BarFile(kCurrentVersion, {good});
+    vastCells[ConfigHeader("Toolbar Configuration File", 0x1CC95556).size() + 35] = 0x7F;
     const Bytes files[] = {
         {whole.begin(), whole.end() - 1},
         {whole.begin(), whole.end() - std::ssize(good)},
         ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({6, FALSE, 1024, 768, -1}),
+        ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({0x60000004, FALSE, 1024, 768, 0}),
+        vastCells,
         BarFile(kCurrentVersion, {good, StoredBar(kCurrentVersion, 77, kBarSystemDefined, Int32(0))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Buttons(kVersion300, {kUnknownCommand}))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Int32(INT_MAX))}),
@@ -259,12 +263,17 @@ TEST_F(ToolBarFile, DamagedItemsCostOnlyTheirOwnBar) {
         SCOPED_TRACE(version);
         const Bytes unknown = Buttons(version, {104, kUnknownCommand, 105});
         const Bytes cutShort = Int32(2) + StoredButton(106, version) + Int32(107);
-        Load(BarFile(version, {StoredBar(version, 1, kBarSystemDefined, unknown),
-                               StoredBar(version, 20, 0, unknown), StoredBar(version, 21, 0, cutShort)}));
+        // Its width does not fit in an int.
+        const Bytes vast = Int32(2) + StoredButton(108, version) + Int32(kTestProbe) +
+                           Ints({0, INT_MIN, 0, INT_MAX, 22, 0, 0, 24, 22});
+        Load(BarFile(version,
+                     {StoredBar(version, 1, kBarSystemDefined, unknown), StoredBar(version, 20, 0, unknown),
+                      StoredBar(version, 21, 0, cutShort), StoredBar(version, 22, 0, vast)}));
         ShowFrame();
         EXPECT_EQ(CommandsOf(Bar(1)), (Commands{101, 102, kSpacerCommand, 103}));
         EXPECT_EQ(CommandsOf(Bar(20)), Commands{104});
         EXPECT_EQ(CommandsOf(Bar(21)), Commands{106});
+        EXPECT_EQ(CommandsOf(Bar(22)), Commands{108});
     }
 }
 
