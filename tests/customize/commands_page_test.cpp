@@ -339,6 +339,33 @@ TEST_F(CommandsPage, CustomCommandsShowAsMacroButtonsKnownByTheirNames) {
     });
 }
 
+// The page's Toolbars button opens the toolbar list, which holds back the sheet as well as the frame.
+TEST_F(CommandsPage, TheToolbarListOpensModalToTheSheet) {
+    StartHost();
+    RunSheet([&](WToolPage& page, HWND sheet) {
+        HWND button = nullptr;
+        OnUiThread([&] { button = page.GetDlgItem(IDC_ZRVUI_CMD_BAR_LIST)->m_hWnd; });
+        Click(CenterOf(button));
+        const HWND list = WaitForDialog("Toolbars");
+        ASSERT_TRUE(list);
+        OnUiThread([&] {
+            EXPECT_EQ(GetWindow(list, GW_OWNER), sheet);
+            EXPECT_FALSE(IsWindowEnabled(sheet));
+            EXPECT_FALSE(Frame().IsWindowEnabled());
+            // Customising is under way already.
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(list, IDC_ZRVUI_CUSTOMIZE_BUTTON)));
+        });
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(list); }));
+        OnUiThread([&] {
+            EXPECT_TRUE(IsWindowEnabled(sheet));
+            EXPECT_TRUE(Frame().IsWindowEnabled());
+            EXPECT_TRUE(WZorvaToolBar::InCustomizeMode());
+        });
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
+    });
+}
+
 TEST_F(CommandsPage, TheModeComboChoosesTheModeWhosePropertyBarsAreEdited) {
     StartHost();
     RunSheet([&](WToolPage& page, HWND sheet) {
