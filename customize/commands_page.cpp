@@ -99,8 +99,11 @@ BOOL WToolPage::OnInitDialog() {
     UINT style = m_bar.GetTBStyle();
     if ((style & kBarLookMask) == 0) style |= WZorvaToolBar::GetSystemStyle(AfxGetMainWnd()) & kBarLookMask;
     m_bar.SetTBStyle(style | kBarSmallButtons | kBarImageOnly);
+    // Inside the line of the place's frame, which stays in sight around the buttons whatever paints last.
     CWnd* place = GetDlgItem(IDC_ZRVUI_CMD_BAR_PLACE);
-    m_bar.Create(this, ScreenToClient(place->GetWindowRect()));
+    CRect barRect = ScreenToClient(place->GetWindowRect());
+    barRect.DeflateRect(GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
+    m_bar.Create(this, barRect);
     m_bar.SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CFrameWnd* parentFrame = GetParentFrame();
     m_parentFrame = parentFrame ? parentFrame->m_hWnd : nullptr;
