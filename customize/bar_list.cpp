@@ -331,7 +331,11 @@ void BarListHalf::AskAndReset(int index) {
     const Watch<CDialog> dialog(&m_dialog);
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES || !dialog) return;
     if (WZorvaStatusBar* statusBar = WZorvaToolBar::GetStatusBar(); bar == statusBar) {
+        // Loading the default items shows the bar as well; a reset gives back the items only, so that the
+        // bar stays as its check box says.
+        const bool shown = IsShown(*statusBar);
         statusBar->ResetItems();
+        if (IsShown(*statusBar) != shown) statusBar->Show(shown, FALSE);
     } else if (WZorvaToolBar::FindToolbar(bar->GetID(), m_frame) == bar) {
         bar->ResetItems();
     }

@@ -3,6 +3,7 @@
 #include "zrvui/customize/commands_page.h"
 
 #include "controls/help_plug_in.h"
+#include "controls/messages.h"
 #include "core/menus/menu_text.h"
 #include "customize/tree_context_menu.h"
 #include "framework/app.h"
@@ -17,9 +18,6 @@
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {
-
-constexpr UINT kHelpInfoMessage = 0x5004;
-constexpr UINT kHelpContextQuery = 0x5005;
 
 UINT ChooseTemplate() {
     return GetZrvUiData()->GetWSManager() ? IDD_ZRVUI_COMMANDS_PAGE_WORKSPACE : IDD_ZRVUI_COMMANDS_PAGE;
@@ -68,7 +66,7 @@ BEGIN_MESSAGE_MAP(WToolPage, CPropertyPage)
     ON_BN_CLICKED(IDC_ZRVUI_CMD_BAR_LIST, OnToolBarList)
     ON_WM_CONTEXTMENU()
     ON_WM_DESTROY()
-    ON_MESSAGE(kHelpInfoMessage, OnCmHelpInfo)
+    ON_MESSAGE(kMsgHelpInfo, OnCmHelpInfo)
 END_MESSAGE_MAP()
 
 WToolPage::WToolPage(const char* modeLabel) : WPlugInWindow(ChooseTemplate()), m_modeLabel(modeLabel) {
@@ -101,8 +99,11 @@ BOOL WToolPage::OnInitDialog() {
     UINT style = m_bar.GetTBStyle();
     if ((style & kBarLookMask) == 0) style |= WZorvaToolBar::GetSystemStyle(AfxGetMainWnd()) & kBarLookMask;
     m_bar.SetTBStyle(style | kBarSmallButtons | kBarImageOnly);
+    // Inside the line of the place's frame, which stays in sight around the buttons whatever paints last.
     CWnd* place = GetDlgItem(IDC_ZRVUI_CMD_BAR_PLACE);
-    m_bar.Create(this, ScreenToClient(place->GetWindowRect()));
+    CRect barRect = ScreenToClient(place->GetWindowRect());
+    barRect.DeflateRect(GetSystemMetrics(SM_CXBORDER), GetSystemMetrics(SM_CYBORDER));
+    m_bar.Create(this, barRect);
     m_bar.SetWindowPos(HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     CFrameWnd* parentFrame = GetParentFrame();
     m_parentFrame = parentFrame ? parentFrame->m_hWnd : nullptr;
@@ -236,7 +237,7 @@ LRESULT WToolPage::OnCmHelpInfo(WPARAM, LPARAM info) {
     if (!IsWindowInItemsGroup(CWnd::FromHandle(static_cast<HWND>(help->hItemHandle)))) return FALSE;
     CWnd* place = GetDlgItem(IDC_ZRVUI_CMD_BAR_PLACE);
     const auto context =
-        static_cast<DWORD_PTR>(SendMessage(kHelpContextQuery, reinterpret_cast<WPARAM>(place->m_hWnd), 0));
+        static_cast<DWORD_PTR>(SendMessage(kMsgGetHelpContext, reinterpret_cast<WPARAM>(place->m_hWnd), 0));
     if (!context) return FALSE;
     if (CWinApp* app = AfxGetApp()) app->WinHelp(context, HELP_CONTEXTPOPUP);
     return TRUE;

@@ -57,7 +57,7 @@ BOOL WZorvaDialogToolBar::Create(WToolPage* page, const CRect& rect) {
 }
 
 void WZorvaDialogToolBar::SelectPressed(CPoint point) {
-    WZorvaToolBarItem* item = ::GetCapture() == m_hWnd ? GetSelectedItem() : nullptr;
+    WZorvaToolBarItem* item = GetItemCapture();
     if (!item) item = ItemFromPoint(point);
     if (item && !item->IsSpacer()) SelectItem(item, TRUE);
 }

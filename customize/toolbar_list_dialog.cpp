@@ -280,7 +280,13 @@ LRESULT WDlgToolBars::OnQueryClassName(WPARAM, LPARAM) {
 void WZorvaToolBar::LaunchZorvaToolBarListDlg(CWnd* frame) {
     auto* target = dynamic_cast<CFrameWnd*>(frame ? frame : ZRVUIGetMainFrame());
     if (!target) return;
-    WDlgToolBars dialog(target);
+    // While the commands page customises, the frame is enabled behind the customise sheet. The list is then
+    // modal to the sheet, so that neither the sheet nor the frame takes input until the list is closed.
+    CWnd* owner = target;
+    if (WZorvaToolBar* pageBar = GetCustDialogBar(); InCustomizeMode() && pageBar && pageBar->m_hWnd) {
+        if (CWnd* sheet = CWnd::FromHandlePermanent(GetAncestor(pageBar->m_hWnd, GA_ROOT))) owner = sheet;
+    }
+    WDlgToolBars dialog(owner);
     dialog.SetFrame(target);
     if (dialog.DoModal() == IDOK && dialog.IsCustomizeChosen())
         target->PostMessage(WM_COMMAND, MAKEWPARAM(ID_ZRVUI_CUSTOMIZE, 1));

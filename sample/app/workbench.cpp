@@ -9,6 +9,7 @@
 #include "bars/status_bar.h"
 #include "dockers/dockers.h"
 #include "framework/menu.h"
+#include "framework/scoped.h"
 #include "res/resource.h"
 #include "zrvui/customize.h"
 #include "zrvui/toolbars.h"
@@ -98,6 +99,8 @@ void Workbench::ShowAsLastTime(int showCommand) {
 }
 
 void Workbench::OnCustomize() {
+    if (m_customizing) return;
+    const ScopedValue open(m_customizing, true);
     WCustomizeSheet sheet(IDS_CUSTOMIZE_CAPTION, m_frame);
     WUICustomizePage toolbars(m_frame);
     WToolPage commands;

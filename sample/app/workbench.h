@@ -32,13 +32,16 @@ private:
     void OnUpdateShowStatusBar(CCmdUI* ui);
     // The customise sheet, with the library's pages that there are so far.
     void OnCustomize();
-    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr); }
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr && !m_customizing); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;
     // Its dockers go before the frame's window does.
     std::unique_ptr<WZorvaDockingManager> m_docking;
     bool m_maximized = false;
+    // While the sheet is open. The bars' menu offers the customise command then too, since the commands page
+    // lets the frame take input, and a second sheet must not open over the first.
+    bool m_customizing = false;
     std::unique_ptr<WZorvaStatusBar> m_statusBar;
     SketchPalettes m_palettes;
 };

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "controls/messages.h"
 #include "framework/collections.h"
 #include "support/script.h"
 #include "tests/customize/bar_list_fixture.h"
 #include "tests/customize/commands_page_resources.h"
 #include "zrvui/core/app_notification.h"
 #include "zrvui/core/category.h"
+#include "zrvui/core/id_manager.h"
+#include "zrvui/core/ui_data.h"
 #include "zrvui/toolbars/macro_button.h"
 
 namespace {
@@ -65,6 +68,29 @@ public:
 };
 IMPLEMENT_DYNCREATE(ScriptCategory, WCategory);
 
+// Shows all its commands at once, and can make and delete them.
+class ToolCategory : public WCategory {
+    DECLARE_DYNCREATE(ToolCategory);
+
+public:
+    const char* GetName() override { return "Tools"; }
+    int GetCmdCount() override { return static_cast<int>(m_commands.size()); }
+    POSITION GetFirstCmd() override { return PositionFromIndex(0, m_commands.size()); }
+    const char* GetNextCmd(POSITION& position) override {
+        const std::size_t index = IndexFromPosition(position);
+        position = PositionFromIndex(index + 1, m_commands.size());
+        return m_commands[index];
+    }
+    DWORD GetStyles() override { return kCategoryCanCreate | kCategoryCanDelete | kCategoryHasBitmaps; }
+    BOOL OnCommandDelete(const char* command) override {
+        std::erase(m_commands, CString(command));
+        return TRUE;
+    }
+
+    std::vector<CString> m_commands{"Hammer", "Saw"};
+};
+IMPLEMENT_DYNCREATE(ToolCategory, WCategory);
+
 // A host's page that knows the help context of its bar.
 class HelpedPage : public WToolPage {
 public:
@@ -72,7 +98,7 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == 0x5005) return static_cast<LRESULT>(kBarHelp);
+        if (message == kMsgGetHelpContext) return static_cast<LRESULT>(kBarHelp);
         return WToolPage::WindowProc(message, wParam, lParam);
     }
 };
@@ -110,15 +136,16 @@ protected:
         return result;
     }
 
-    // Clicks the tree's entry, "Edit" or "Edit/Copy". Macros and Scripts are the custom categories unless
-    // the master menu's popup of that name is asked for.
+    // Clicks the tree's entry, "Edit" or "Edit/Copy". Macros, Scripts and Tools are the custom categories
+    // unless the master menu's popup of that name is asked for.
     void ClickEntry(const std::string& path, bool masterPopup = false) {
         CPoint point;
         OnUiThread([&] {
             WToolBarCommand& tree = m_page->GetTree();
             const std::size_t slash = path.find('/');
             const CString category = path.substr(0, slash).c_str();
-            const bool custom = !masterPopup && (category == "Macros" || category == "Scripts");
+            const bool custom =
+                !masterPopup && (category == "Macros" || category == "Scripts" || category == "Tools");
             HTREEITEM item = tree.GetRootItem();
             while (item && (tree.GetItemText(item) != category ||
                             (tree.GetItemData(item) == WCommand::kCustomCategoryData) != custom))
@@ -312,6 +339,33 @@ TEST_F(CommandsPage, CustomCommandsShowAsMacroButtonsKnownByTheirNames) {
     });
 }
 
+// The page's Toolbars button opens the toolbar list, which holds back the sheet as well as the frame.
+TEST_F(CommandsPage, TheToolbarListOpensModalToTheSheet) {
+    StartHost();
+    RunSheet([&](WToolPage& page, HWND sheet) {
+        HWND button = nullptr;
+        OnUiThread([&] { button = page.GetDlgItem(IDC_ZRVUI_CMD_BAR_LIST)->m_hWnd; });
+        Click(CenterOf(button));
+        const HWND list = WaitForDialog("Toolbars");
+        ASSERT_TRUE(list);
+        OnUiThread([&] {
+            EXPECT_EQ(GetWindow(list, GW_OWNER), sheet);
+            EXPECT_FALSE(IsWindowEnabled(sheet));
+            EXPECT_FALSE(Frame().IsWindowEnabled());
+            // Customising is under way already.
+            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(list, IDC_ZRVUI_CUSTOMIZE_BUTTON)));
+        });
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(list); }));
+        OnUiThread([&] {
+            EXPECT_TRUE(IsWindowEnabled(sheet));
+            EXPECT_TRUE(Frame().IsWindowEnabled());
+            EXPECT_TRUE(WZorvaToolBar::InCustomizeMode());
+        });
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
+    });
+}
+
 TEST_F(CommandsPage, TheModeComboChoosesTheModeWhosePropertyBarsAreEdited) {
     StartHost();
     RunSheet([&](WToolPage& page, HWND sheet) {
@@ -339,14 +393,52 @@ TEST_F(CommandsPage, ContextHelpIsShownOnlyForTheBarsPlace) {
                 HELPINFO info{.cbSize = sizeof(HELPINFO),
                               .iContextType = HELPINFO_WINDOW,
                               .hItemHandle = window.m_hWnd};
-                return page.SendMessage(0x5004, 0, reinterpret_cast<LPARAM>(&info));
+                return page.SendMessage(kMsgHelpInfo, 0, reinterpret_cast<LPARAM>(&info));
             };
             EXPECT_EQ(ask(page.GetTree()), FALSE);
             EXPECT_TRUE(m_host.topics.empty());
             EXPECT_EQ(ask(page.GetDialogToolBar()), TRUE);
             EXPECT_THAT(m_host.topics,
                         testing::ElementsAre(std::pair{HelpedPage::kBarHelp, UINT{HELP_CONTEXTPOPUP}}));
+            page.GetTree().SetFocus();
         });
+        // Elsewhere the page's own help answers, with the page's topic.
+        PressKey(VK_F1);
+        OnUiThread([&] {
+            EXPECT_THAT(
+                m_host.topics,
+                testing::ElementsAre(std::pair{HelpedPage::kBarHelp, UINT{HELP_CONTEXTPOPUP}},
+                                     std::pair{DWORD_PTR{IDD_ZRVUI_COMMANDS_PAGE}, UINT{HELP_CONTEXT}}));
+        });
+        Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
+    });
+}
+
+class CommandsPageWithTools : public CommandsPage {
+protected:
+    CommandsPageWithTools() { m_customizeMgr.AddDynamicCmdCategory(RUNTIME_CLASS(ToolCategory)); }
+};
+
+// The category button acts on the command selected when it drops down, and the bar shows what is left.
+TEST_F(CommandsPageWithTools, TheCategoryButtonDeletesTheCommandSelectedNow) {
+    StartHost();
+    auto& tools = dynamic_cast<ToolCategory&>(*GetZrvUiData()->GetIDManager()->GetCustomCategory("Tools"));
+    RunSheet([&](WToolPage& page, HWND sheet) {
+        HWND button = nullptr;
+        ClickEntry("Tools/Hammer");
+        OnUiThread([&] {
+            button = page.GetDlgItem(IDC_ZRVUI_CMD_CATEGORY_BUTTON)->m_hWnd;
+            EXPECT_TRUE(IsWindowVisible(button));
+            EXPECT_FALSE(page.GetDlgItem(IDC_ZRVUI_CMD_TREE_LABEL)->IsWindowVisible());
+            EXPECT_EQ(TextOf(button), "Ca&tegory: Tools");
+        });
+        EXPECT_EQ(PageBar(), (Commands{kMacroButtonCommand, kMacroButtonCommand}));
+        ClickEntry("Tools/Saw");
+        Click(CenterOf(button));
+        PressKey('D');
+        WaitForUiThread();
+        OnUiThread([&] { EXPECT_EQ(tools.m_commands, std::vector<CString>{"Hammer"}); });
+        EXPECT_EQ(PageBar(), Commands{kMacroButtonCommand});
         Click(CenterOf(GetDlgItem(sheet, IDCANCEL)));
     });
 }

@@ -114,7 +114,9 @@ TEST_F(ToolBarsPage, ChangesTheBarsAtOnceAndCancelTakesNothingBack) {
     StartHostWithStatusBar();
     ASSERT_TRUE(WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(500, 300, 0, 0), DockPosition::Floating));
     WZorvaToolBar::RemoveItemFromToolbar(kStandard, 102, 0);
+    ASSERT_TRUE(m_statusBar->RemoveItemFromStatusBar(121, 0));
     AnswerMessageBox(IDOK);
+    AnswerMessageBox(IDYES);
     AnswerMessageBox(IDYES);
     const INT_PTR result = RunSheet([&](HWND page, HWND list) {
         OnUiThread([&] {
@@ -136,6 +138,11 @@ TEST_F(ToolBarsPage, ChangesTheBarsAtOnceAndCancelTakesNothingBack) {
         OnUiThread([&] { EXPECT_FALSE(m_statusBar->IsWindowVisible()); });
         PressKey(VK_F2);
         OnUiThread([&] { EXPECT_FALSE(SendMessage(list, LVM_GETEDITCONTROL, 0, 0)); });
+        PressKey(VK_DELETE);
+        OnUiThread([&] {
+            EXPECT_EQ(Entries(list)[3], "Status Bar-");
+            EXPECT_FALSE(m_statusBar->IsWindowVisible());
+        });
 
         Click(TextOfEntry(list, 0));
         PressKey(VK_DELETE);
@@ -162,10 +169,13 @@ TEST_F(ToolBarsPage, ChangesTheBarsAtOnceAndCancelTakesNothingBack) {
     EXPECT_THAT(
         MessageBoxTexts(),
         ElementsAre("This toolbar belongs to the application, and cannot be renamed.",
+                    "Are you sure that you want to reset the 'Status Bar' toolbar to its original buttons?",
                     "Are you sure that you want to reset the 'Standard' toolbar to its original buttons?",
                     "A toolbar needs a name. Please type one."));
     EXPECT_FALSE(Bar(kDrawing).IsWindowVisible());
     EXPECT_FALSE(m_statusBar->IsWindowVisible());
+    // The reset brought back the status bar's item.
+    EXPECT_TRUE(m_statusBar->RemoveItemFromStatusBar(121, 0));
     EXPECT_EQ(WZorvaToolBar::FindToolbar("Mine"), nullptr);
     EXPECT_TRUE(Manager().AreToolbarsDirty());
 }

@@ -263,6 +263,25 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
     const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
     EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    // On the commands page the frame takes input, and its bars' menu may ask for the sheet again: it does not
+    // open a second time. The turn to the next page, asked for after that, shows that the request was
+    // handled.
+    const auto turnTo = [&](int index) {
+        const auto before = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+        PostMessage(sheet, PSM_SETCURSEL, index, 0);
+        return PumpUntil([&] {
+            const auto current = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+            return current && current != before;
+        });
+    };
+    ASSERT_TRUE(turnTo(1));
+    ASSERT_TRUE(IsWindowEnabled(m_window));
+    PostMessage(m_window, WM_COMMAND, MAKEWPARAM(ID_ZRVUI_CUSTOMIZE, 1), 0);
+    ASSERT_TRUE(turnTo(2));
+    int sheets = 0;
+    for (HWND window = nullptr; (window = FindWindowEx(nullptr, window, "#32770", "Customize")) != nullptr;)
+        ++sheets;
+    EXPECT_EQ(sheets, 1);
     PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
     ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
     EXPECT_EQ(Exit(), 0U);
