@@ -9,6 +9,7 @@
 #include "framework/scoped.h"
 #include "toolbars/upcalls.h"
 #include "zrvui/customize/bar_list_resources.h"
+#include "zrvui/customize/resources.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar.h"
@@ -325,7 +326,7 @@ void BarListHalf::AskAndReset(int index) {
     WZorvaToolBar* bar = m_list.GetBar(index);
     const CString name = m_list.GetText(index);
     const CString question = m_mode == BarListMode::Live
-                                 ? FormatResourceString(IDS_ZRVUI_PAGE_RESET_QUESTION, name)
+                                 ? FormatResourceString(IDS_ZRVUI_RESET_QUESTION, name)
                                  : LoadResourceString(IDS_ZRVUI_LIST_RESET_BEFORE) + name +
                                        LoadResourceString(IDS_ZRVUI_LIST_RESET_AFTER);
     const Watch<CDialog> dialog(&m_dialog);

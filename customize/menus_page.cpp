@@ -326,9 +326,9 @@ void WMenuPage::OnMenuComboChange() {
 void WMenuPage::OnResetAll() {
     if (!m_resetResource) return;
     const bool withContextMenus = MainContextMenu() != nullptr;
-    const CString question =
-        withContextMenus ? FormatResourceString(IDS_ZRVUI_RESET_MENU_QUESTION, GetMenuName(m_currentMenu))
-                         : LoadResourceString(IDS_ZRVUI_RESET_MENUS_QUESTION);
+    const CString question = withContextMenus
+                                 ? FormatResourceString(IDS_ZRVUI_RESET_QUESTION, GetMenuName(m_currentMenu))
+                                 : LoadResourceString(IDS_ZRVUI_RESET_MENUS_QUESTION);
     if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
 
     const WaitCursor wait;

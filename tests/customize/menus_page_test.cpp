@@ -298,10 +298,9 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
         ClickControl(IDOK);
     };
     EXPECT_EQ(Run(script), IDOK);
-    EXPECT_THAT(
-        MessageBoxTexts(),
-        testing::ElementsAre("Do you want to apply your changes to the 'Main Menu' menu?",
-                             "Are you sure that you want to reset the 'Shape' menu to its original items?"));
+    EXPECT_THAT(MessageBoxTexts(),
+                testing::ElementsAre("Do you want to apply your changes to the 'Main Menu' menu?",
+                                     "Are you sure that you want to reset 'Shape' to its original state?"));
     EXPECT_EQ(DescribeMenu(m_mainMenu), "&Edit{&Comment=4712}");
     EXPECT_EQ(ContextMenus(), "Shape{&Comment=4712, &Open=0xE101}, Text{&Uncomment=4713}");
 }

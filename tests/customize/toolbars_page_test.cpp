@@ -166,12 +166,11 @@ TEST_F(ToolBarsPage, ChangesTheBarsAtOnceAndCancelTakesNothingBack) {
         PressKey(VK_ESCAPE);
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_THAT(
-        MessageBoxTexts(),
-        ElementsAre("This toolbar belongs to the application, and cannot be renamed.",
-                    "Are you sure that you want to reset the 'Status Bar' toolbar to its original buttons?",
-                    "Are you sure that you want to reset the 'Standard' toolbar to its original buttons?",
-                    "A toolbar needs a name. Please type one."));
+    EXPECT_THAT(MessageBoxTexts(),
+                ElementsAre("This toolbar belongs to the application, and cannot be renamed.",
+                            "Are you sure that you want to reset 'Status Bar' to its original state?",
+                            "Are you sure that you want to reset 'Standard' to its original state?",
+                            "A toolbar needs a name. Please type one."));
     EXPECT_FALSE(Bar(kDrawing).IsWindowVisible());
     EXPECT_FALSE(m_statusBar->IsWindowVisible());
     // The reset brought back the status bar's item.
@@ -241,9 +240,8 @@ TEST_F(ToolBarsPage, TheListMenuOffersWhatTheEntryAllows) {
         });
         PressKey(VK_ESCAPE);
     });
-    EXPECT_THAT(
-        MessageBoxTexts(),
-        ElementsAre("Are you sure that you want to reset the 'Standard' toolbar to its original buttons?"));
+    EXPECT_THAT(MessageBoxTexts(),
+                ElementsAre("Are you sure that you want to reset 'Standard' to its original state?"));
 }
 
 TEST_F(ToolBarsPage, TheLookAndTheCaptionsReachEveryBar) {

@@ -35,7 +35,7 @@
 #define ID_ZRVUI_RENAME_BAR 23050
 
 // Texts. A refused name is told as the first string, the name and the second. The page asks before a reset
-// with the format 23173, which takes the bar's name; the dialog with the name between 23053 and 23054.
+// with IDS_ZRVUI_RESET_QUESTION; the dialog with the name between 23053 and 23054.
 #define IDS_ZRVUI_NAME_TAKEN_BEFORE 23049
 #define IDS_ZRVUI_NAME_TAKEN_AFTER 23050
 #define IDS_ZRVUI_DELETE_CAPTION 23051
@@ -44,4 +44,3 @@
 #define IDS_ZRVUI_LIST_RESET_AFTER 23054
 #define IDS_ZRVUI_NAME_EMPTY 23055
 #define IDS_ZRVUI_CANNOT_RENAME 23056
-#define IDS_ZRVUI_PAGE_RESET_QUESTION 23173

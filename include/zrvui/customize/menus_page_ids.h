@@ -27,8 +27,7 @@
 #define IDS_ZRVUI_REMOVE_POPUP_AFTER 23071
 #define IDS_ZRVUI_NEW_MENU_NAME 23072
 #define IDS_ZRVUI_MAIN_MENU_NAME 23171
-// Formats that take a menu's name: whether to apply the changes before another menu is edited, and whether
-// to reset it. The reset question has a number of its own, since the toolbars page's takes a bar's name.
+// A format that takes a menu's name: whether to apply the changes before another menu is edited. The reset
+// question with a menu's name is the toolbars page's, IDS_ZRVUI_RESET_QUESTION.
 #define IDS_ZRVUI_APPLY_MENU_QUESTION 23172
-#define IDS_ZRVUI_RESET_MENU_QUESTION 23187
 #define IDS_ZRVUI_RESET_MENUS_QUESTION 23174  // Without context menus; it takes no name.

@@ -29,6 +29,10 @@
 #define ID_ZRVUI_MENU_TREE_RENAME 23044
 #define ID_ZRVUI_MENU_TREE_DELETE 23045
 
+// The question before the toolbars page resets a bar or the menus page a menu: a format that takes the bar's
+// or the menu's name.
+#define IDS_ZRVUI_RESET_QUESTION 23173
+
 // The menus page's Add and Remove, which the trees send to their parent.
 #define IDC_ZRVUI_MENU_PAGE_ADD 1005
 #define IDC_ZRVUI_MENU_PAGE_REMOVE 1006
