@@ -210,6 +210,8 @@ BOOL WSCKViewDialog::ExportTo(const char* path) {
     if (file) {
         const auto length = static_cast<size_t>(text.GetLength());
         written = std::fwrite(text.GetData(), 1, length, file) == length;
+        // Flushed apart, since closing may not report a failed write of what was still buffered.
+        written = std::fflush(file) == 0 && written;
         written = std::fclose(file) == 0 && written;
     }
     if (!written) ShowMessageBox(m_hWnd, kExportError, nullptr, MB_OK);

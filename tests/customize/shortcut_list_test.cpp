@@ -217,6 +217,30 @@ TEST_F(ShortcutListTest, AFileThatCannotBeWrittenShowsTheErrorAndWritesNothing) 
     EXPECT_EQ(GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
 }
 
+// A device that opens for writing and takes no byte.
+constexpr char kFullDevice[] = "Z:\\dev\\full";
+
+// The few rows stay in the stream's buffer until the file is closed.
+TEST_F(ShortcutListTest, AFullDeviceShowsTheErrorWhenTheBufferedTextIsFlushed) {
+    WSCKViewDialog dialog(&m_owner);
+    Run(dialog, [&] { OnUiThread([&] { EXPECT_FALSE(dialog.ExportTo(kFullDevice)); }); });
+    EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("An error occured during export"));
+}
+
+// More text than the stream buffers, so that the write itself fails.
+TEST_F(ShortcutListMany, AFullDeviceShowsTheErrorWhenTheTextIsWritten) {
+    WSCKViewDialog dialog(&m_owner);
+    Run(dialog, [&] {
+        OnUiThread([&] {
+            WStrBuf text;
+            dialog.WriteCsv(text);
+            EXPECT_GT(text.GetLength(), 16384);
+            EXPECT_FALSE(dialog.ExportTo(kFullDevice));
+        });
+    });
+    EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("An error occured during export"));
+}
+
 TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
     WSCKViewDialog dialog(&m_owner);
     Run(dialog, [&] {

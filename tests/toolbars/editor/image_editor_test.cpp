@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "controls/help_plug_in.h"
 #include "controls/messages.h"
@@ -215,6 +216,53 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
     EXPECT_EQ(FindOnButton(kGreen).Size(), CSize(8, 16));
     EXPECT_EQ(FindOnButton(kBlue).Size(), CSize(8, 16));
     EXPECT_TRUE(FindOnButton(kRed).IsRectEmpty());
+}
+
+// Each edit made in the sheet reaches the toolbar file, though nothing else has changed since it was read.
+TEST_F(ImageEditor, TheTextTheModeAndTheImageAreChangesToSave) {
+    const auto button = [] { return &dynamic_cast<WZorvaToolBarButton&>(Item(kButton)); };
+    ASSERT_FALSE(button()->IsButtonTextShown());
+    // Typing the text also turns the button to its text, so that the mode is changed back to the image.
+    struct Edit {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> kept;
+    };
+    const Edit edits[] = {
+        {"text",
+         [] {
+             OnUiThread([] { SetFocus(Control(IDC_ZRVUI_EDITOR_TEXT)); });
+             PressKeys({VK_CONTROL, 'A'});
+             TypeText("Mine");
+         },
+         [&] { return button()->GetButtonText() == "Mine"; }},
+        {"mode",
+         [] {
+             HWND radio = nullptr;
+             OnUiThread([&] { radio = Control(IDC_ZRVUI_EDITOR_IMAGE_MODE); });
+             Click(CenterOf(radio));
+         },
+         [&] { return !button()->IsButtonTextShown(); }},
+        {"image",
+         [] {
+             Click(PalettePoint(kRedIndex));
+             Click(CellPoint(4, 4));
+         },
+         [] { return !FindOnButton(kRed).IsRectEmpty(); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        Manager().SetToolbarDirtyFlag(FALSE);
+        RunScript([&] {
+            OpenSheet();
+            edit.make();
+            PressOk();
+            ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
+        });
+        EXPECT_TRUE(Manager().AreToolbarsDirty());
+        Restart();
+        EXPECT_TRUE(edit.kept());
+    }
 }
 
 TEST_F(ImageEditor, RefusesDamagedFilesAndTakesLongPathsWhole) {
