@@ -249,6 +249,8 @@ void WSCKViewDialog::OnSize(UINT /*type*/, int width, int height) {
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (batch) EndDeferWindowPos(batch);
+    // The dialog erases the room it gained over whatever children painted there first.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // What's This for the control under the point; from the keyboard, for the window that has the focus.

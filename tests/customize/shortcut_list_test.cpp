@@ -1,5 +1,6 @@
 #include "zrvui/customize/shortcut_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -241,6 +242,25 @@ TEST_F(ShortcutListMany, AFullDeviceShowsTheErrorWhenTheTextIsWritten) {
     EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("An error occured during export"));
 }
 
+// The pixels of the screen's rectangle that are not of the face colour.
+int InkOnScreen(const CRect& rect) {
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = SelectObject(dc.Get(), bitmap.Get());
+    const HDC screen = GetDC(nullptr);
+    BitBlt(dc.Get(), 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    SelectObject(dc.Get(), old);
+    GdiFlush();
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const DWORD facePixel = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    return static_cast<int>(std::count_if(pixels, pixels + rect.Width() * rect.Height(),
+                                          [&](DWORD pixel) { return (pixel & 0xFFFFFF) != facePixel; }));
+}
+
 TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
     WSCKViewDialog dialog(&m_owner);
     Run(dialog, [&] {
@@ -262,6 +282,13 @@ TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
                                 SWP_NOMOVE | SWP_NOZORDER);
             EXPECT_EQ(distances(), before);
         });
+        // The buttons are drawn where they went, not covered by the dialog's new background: each shows
+        // more than a line of something other than the face colour.
+        for (int id : {IDOK, IDHELP, IDC_SCK_LIST_PRINT, IDC_SCK_LIST_EXPORT}) {
+            CRect button;
+            OnUiThread([&] { button = dialog.GetDlgItem(id)->GetWindowRect(); });
+            EXPECT_TRUE(WaitUntil([&] { return InkOnScreen(button) > button.Width(); })) << id;
+        }
     });
 }
 
