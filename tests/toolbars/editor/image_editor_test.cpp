@@ -171,6 +171,8 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
 
     RunScript([&] {
         OpenSheet();
+        EXPECT_TRUE(WaitUntil([] { return GetFocus() == Control(IDC_ZRVUI_EDITOR_IMAGE_MODE); }))
+            << "the checked mode has the focus";
         Click(PalettePoint(kRedIndex));
         OnUiThread([] {
             EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex);
