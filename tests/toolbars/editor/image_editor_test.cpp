@@ -414,8 +414,13 @@ TEST_F(ImageEditor, OnABarWithTextBelowImagesTheModeStaysAsItWas) {
             for (const int id : {IDC_ZRVUI_EDITOR_TEXT_MODE, IDC_ZRVUI_EDITOR_IMAGE_MODE})
                 EXPECT_FALSE(IsWindowVisible(Control(id)));
             EXPECT_TRUE(IsWindowVisible(Control(IDC_ZRVUI_EDITOR_IMAGE_LABEL)));
-            EXPECT_EQ(CWnd::FromHandle(Control(IDC_ZRVUI_EDITOR_TEXT_LABEL))->GetWindowText(), "Text:");
+            EXPECT_EQ(CWnd::FromHandle(Control(IDC_ZRVUI_EDITOR_TEXT_LABEL))->GetWindowText(), "Te&xt:");
         });
+        // The labels keep the mnemonics of the mode buttons they stand for.
+        WithKeyHeld(VK_MENU, [] { PressKey('I'); });
+        OnUiThread([] { EXPECT_EQ(GetFocus(), Control(IDC_ZRVUI_EDITOR_LEFT_PALETTE)); });
+        WithKeyHeld(VK_MENU, [] { PressKey('X'); });
+        OnUiThread([] { EXPECT_EQ(GetFocus(), Control(IDC_ZRVUI_EDITOR_TEXT)); });
         TypeText("x");
 
         // The system's colours are the palette's last four: one chosen follows the system.
