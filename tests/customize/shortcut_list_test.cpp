@@ -100,6 +100,7 @@ protected:
 };
 
 TEST_F(ShortcutListMainTable, TheExportButtonWritesTheChosenFileWithItsDefaultExtension) {
+    m_app.m_pMainWnd = &m_owner;
     WSCKViewDialog dialog(&m_owner);
     const CString chosen = m_folder.PathOf("keys");
     Run(dialog, [&] {
@@ -111,10 +112,13 @@ TEST_F(ShortcutListMainTable, TheExportButtonWritesTheChosenFileWithItsDefaultEx
             return GetAncestor(focus, GA_ROOT) != dialog.m_hWnd &&
                    (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
         }));
+        // The file dialog, which is given no parent, is modal to the list that opened it.
+        OnUiThread([&] { EXPECT_FALSE(IsWindowEnabled(dialog.m_hWnd)); });
         OnUiThread([&] { SetWindowText(GetFocus(), chosen); });
         PressKey(VK_RETURN);
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.m_hWnd) != FALSE; }));
     });
+    m_app.m_pMainWnd = nullptr;
     const Bytes bytes = ReadFileBytes(chosen + ".csv");
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
