@@ -471,6 +471,54 @@ TEST_F(ImageEditor, TheSheetNamesItselfToTrackingPlugInsAndOpensWhereItWasLeft) 
     }
 }
 
+// The fixed black and the system's text colour look the same, but only the second follows the system.
+TEST_F(ImageEditor, CopyAndPasteKeepEachColourOfTheTable) {
+    RunScript([&] {
+        OpenSheet();
+        Click(PalettePoint(WTBBitmapManager::byINDEX_BTNTEXT));
+        Click(CellPoint(0, 0));
+        Click(PalettePoint(0));
+        Click(CellPoint(1, 0));
+        Click(PalettePoint(WTBBitmapManager::byINDEX_BTNSHADOW));
+        Click(CellPoint(2, 0));
+        UseEditorMenu('C');
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('L');
+        ASSERT_EQ(Row(0, 3), (std::vector<int>{14, 14, 14}));
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('P');
+        EXPECT_EQ(Row(0, 4), (std::vector<int>{WTBBitmapManager::byINDEX_BTNTEXT, 0,
+                                               WTBBitmapManager::byINDEX_BTNSHADOW, 14}));
+
+        // Another program's picture is taken by its colours.
+        OnUiThread([] {
+            const HDC screen = GetDC(nullptr);
+            const HBITMAP picture = CreateCompatibleBitmap(screen, 4, 4);
+            const HDC dc = CreateCompatibleDC(screen);
+            const HGDIOBJ old = SelectObject(dc, picture);
+            const CRect all(0, 0, 4, 4);
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            ReleaseDC(nullptr, screen);
+            ASSERT_TRUE(OpenClipboard(nullptr));
+            EmptyClipboard();
+            SetClipboardData(CF_BITMAP, picture);
+            CloseClipboard();
+        });
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('P');
+        EXPECT_EQ(Row(0, 5), (std::vector<int>{0, 0, 0, 0, 14}));
+        OnUiThread([] {
+            ASSERT_TRUE(OpenClipboard(nullptr));
+            EmptyClipboard();  // which deletes the picture
+            CloseClipboard();
+        });
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
+    });
+}
+
 TEST_F(ImageEditor, ClearAsksOnlyForAChangedImageAndPasteNeedsAPicture) {
     RunScript([&] {
         OpenSheet();
