@@ -210,6 +210,8 @@ BOOL WSCKViewDialog::ExportTo(const char* path) {
     if (file) {
         const auto length = static_cast<size_t>(text.GetLength());
         written = std::fwrite(text.GetData(), 1, length, file) == length;
+        // Flushed apart, since closing may not report a failed write of what was still buffered.
+        written = std::fflush(file) == 0 && written;
         written = std::fclose(file) == 0 && written;
     }
     if (!written) ShowMessageBox(m_hWnd, kExportError, nullptr, MB_OK);
@@ -247,6 +249,8 @@ void WSCKViewDialog::OnSize(UINT /*type*/, int width, int height) {
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (batch) EndDeferWindowPos(batch);
+    // The dialog erases the room it gained over whatever children painted there first.
+    ::RedrawWindow(m_hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // What's This for the control under the point; from the keyboard, for the window that has the focus.

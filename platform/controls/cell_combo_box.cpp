@@ -211,9 +211,11 @@ void WCellComboBox::DropDown() {
     grid.SetCellHeight(m_cellSize.cy, FALSE);
     grid.SetSelectedCell(m_selected, FALSE);
     grid.SetHotTrackDisplay(TRUE);
-    grid.InitializeGridPicker(kGridTrackSelection);
     const int rows = (m_cellCount + m_columns - 1) / m_columns;
-    const CSize size = grid.GetRequiredGridSize(std::min(m_columns, m_cellCount), rows);
+    const bool scrolls = m_rows > 0 && rows > m_rows;
+    grid.InitializeGridPicker(kGridTrackSelection | (scrolls ? DWORD{kGridScrollBar} : 0));
+    const CSize size = scrolls ? grid.GetRequiredGridSize(m_columns, m_rows, GridScrollBar::Vertical)
+                               : grid.GetRequiredGridSize(std::min(m_columns, m_cellCount), rows);
 
     // Below the button, or above it where the screen ends.
     const CRect button = GetWindowRect();
@@ -232,6 +234,7 @@ void WCellComboBox::DropDown() {
         if (popup.m_hWnd) popup.DestroyWindow();
         return;
     }
+    if (scrolls && m_selected >= 0) grid.EnsureVisible(m_selected);
     popup.ShowDropDown();
     m_dropped = &popup;
     m_closeWanted = false;

@@ -46,6 +46,8 @@ public:
     void SetNumberOfCells(int count);
     int GetNumberOfCells() const { return m_cellCount; }
     void SetColumns(int columns) { m_columns = std::max(columns, 1); }
+    // At most so many rows show at once, and a scroll bar reaches the others; 0 shows them all.
+    void SetRows(int rows) { m_rows = std::max(rows, 0); }
     void SetCellSize(CSize size) { m_cellSize = size; }
 
     int GetCurSel() const { return m_selected; }
@@ -92,6 +94,7 @@ private:
     DWORD m_style = 0;
     int m_cellCount = 0;
     int m_columns = 8;
+    int m_rows = 0;
     CSize m_cellSize{18, 18};
     int m_selected = kGridNoSelection;
     Popup* m_dropped = nullptr;  // While the grid is down.

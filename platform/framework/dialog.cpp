@@ -27,12 +27,13 @@ void DDX_Control(CDataExchange* exchange, int id, CWnd& control) {
     if (!control.m_hWnd && !control.SubclassDlgItem(id, exchange->m_pDlgWnd)) throw CResourceException();
 }
 
-ScopedModalOwner::ScopedModalOwner(const CWnd* parent) {
-    if (parent) {
-        m_owner = GetAncestor(parent->m_hWnd, GA_ROOT);
-    } else if (const CWnd* main = AfxGetMainWnd()) {
-        m_owner = GetLastActivePopup(GetAncestor(main->m_hWnd, GA_ROOT));
-    }
+HWND GetModalOwner(const CWnd* parent) {
+    if (parent) return GetAncestor(parent->m_hWnd, GA_ROOT);
+    const CWnd* main = AfxGetMainWnd();
+    return main ? GetLastActivePopup(GetAncestor(main->m_hWnd, GA_ROOT)) : nullptr;
+}
+
+ScopedModalOwner::ScopedModalOwner(const CWnd* parent) : m_owner(GetModalOwner(parent)) {
     for (HWND window = m_owner; window; window = GetWindow(window, GW_OWNER)) {
         if (!EnableWindow(window, FALSE)) m_disabled.push_back(window);
     }

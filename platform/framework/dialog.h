@@ -17,6 +17,10 @@ struct CDataExchange {
 // Throws the resource exception if the template has no such control.
 ZRVFW_API void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 
+// The window that a modal window belongs to: the parent's top-level window or, for a null parent, the
+// foremost window of the thread's main window.
+ZRVFW_API HWND GetModalOwner(const CWnd* parent);
+
 // Disables the owner of a modal window, and the frame behind that owner, for as long as it lives. It must die
 // before the modal window does, or the system activates another application.
 class ZRVFW_API ScopedModalOwner : NonCopyable {

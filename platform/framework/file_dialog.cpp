@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "framework/dialog.h"
 #include "framework/thread.h"
 #include "framework/window.h"
 
@@ -30,11 +31,10 @@ INT_PTR CFileDialog::DoModal() {
     std::array<char, MAX_PATH> path{};
     m_path.Str().copy(path.data(), path.size() - 1);
     const std::string filter = ToSystemFilter(m_filter);
-    const CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
 
     OPENFILENAME request{};
     request.lStructSize = sizeof request;
-    request.hwndOwner = owner ? owner->m_hWnd : nullptr;
+    request.hwndOwner = GetModalOwner(m_parent);
     request.lpstrFilter = m_filter.IsEmpty() ? nullptr : filter.c_str();
     request.lpstrFile = path.data();
     request.nMaxFile = MAX_PATH;

@@ -12,7 +12,8 @@ class CWnd;
 class ZRVFW_API CFileDialog {
 public:
     // The extension has no dot, the flags are the OFN_ ones, and a filter reads
-    // "Texts|*.txt|Pictures|*.bmp||". A null parent stands for the thread's main window.
+    // "Texts|*.txt|Pictures|*.bmp||". A null parent stands for the foremost window of the
+    // thread's main window.
     CFileDialog(BOOL open, const char* defaultExtension, const char* fileName, DWORD flags,
                 const char* filter = nullptr, const CWnd* parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/dialog.h"
 #include "framework/thread.h"
 #include "framework/window.h"
 
@@ -18,8 +19,7 @@ CPrintDialog::~CPrintDialog() {
 }
 
 INT_PTR CPrintDialog::DoModal() {
-    const CWnd* owner = m_parent ? m_parent : AfxGetMainWnd();
-    m_pd.hwndOwner = owner ? owner->m_hWnd : nullptr;
+    m_pd.hwndOwner = GetModalOwner(m_parent);
     if (m_pd.hDC) DeleteDC(std::exchange(m_pd.hDC, nullptr));
     if (m_lockedMode) {
         GlobalUnlock(m_pd.hDevMode);

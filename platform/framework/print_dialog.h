@@ -11,8 +11,8 @@ class CWnd;
 
 class ZRVFW_API CPrintDialog {
 public:
-    // The flags are the PD_ ones; PD_RETURNDC is always added. A null parent stands for the thread's main
-    // window.
+    // The flags are the PD_ ones; PD_RETURNDC is always added. A null parent stands for the foremost window
+    // of the thread's main window.
     CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent = nullptr);
     virtual ~CPrintDialog();
     CPrintDialog(const CPrintDialog&) = delete;

@@ -1,5 +1,6 @@
 #include "zrvui/customize/shortcut_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -99,6 +100,7 @@ protected:
 };
 
 TEST_F(ShortcutListMainTable, TheExportButtonWritesTheChosenFileWithItsDefaultExtension) {
+    m_app.m_pMainWnd = &m_owner;
     WSCKViewDialog dialog(&m_owner);
     const CString chosen = m_folder.PathOf("keys");
     Run(dialog, [&] {
@@ -110,10 +112,13 @@ TEST_F(ShortcutListMainTable, TheExportButtonWritesTheChosenFileWithItsDefaultEx
             return GetAncestor(focus, GA_ROOT) != dialog.m_hWnd &&
                    (SendMessage(focus, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL);
         }));
+        // The file dialog, which is given no parent, is modal to the list that opened it.
+        OnUiThread([&] { EXPECT_FALSE(IsWindowEnabled(dialog.m_hWnd)); });
         OnUiThread([&] { SetWindowText(GetFocus(), chosen); });
         PressKey(VK_RETURN);
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(dialog.m_hWnd) != FALSE; }));
     });
+    m_app.m_pMainWnd = nullptr;
     const Bytes bytes = ReadFileBytes(chosen + ".csv");
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.substr(0, text.find('\n') + 1),
@@ -217,6 +222,49 @@ TEST_F(ShortcutListTest, AFileThatCannotBeWrittenShowsTheErrorAndWritesNothing) 
     EXPECT_EQ(GetFileAttributes(path), INVALID_FILE_ATTRIBUTES);
 }
 
+// A device that opens for writing and takes no byte.
+constexpr char kFullDevice[] = "Z:\\dev\\full";
+
+// The few rows stay in the stream's buffer until the file is closed.
+TEST_F(ShortcutListTest, AFullDeviceShowsTheErrorWhenTheBufferedTextIsFlushed) {
+    WSCKViewDialog dialog(&m_owner);
+    Run(dialog, [&] { OnUiThread([&] { EXPECT_FALSE(dialog.ExportTo(kFullDevice)); }); });
+    EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("An error occured during export"));
+}
+
+// More text than the stream buffers, so that the write itself fails.
+TEST_F(ShortcutListMany, AFullDeviceShowsTheErrorWhenTheTextIsWritten) {
+    WSCKViewDialog dialog(&m_owner);
+    Run(dialog, [&] {
+        OnUiThread([&] {
+            WStrBuf text;
+            dialog.WriteCsv(text);
+            EXPECT_GT(text.GetLength(), 16384);
+            EXPECT_FALSE(dialog.ExportTo(kFullDevice));
+        });
+    });
+    EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("An error occured during export"));
+}
+
+// The pixels of the screen's rectangle that are not of the face colour.
+int InkOnScreen(const CRect& rect) {
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = SelectObject(dc.Get(), bitmap.Get());
+    const HDC screen = GetDC(nullptr);
+    BitBlt(dc.Get(), 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    SelectObject(dc.Get(), old);
+    GdiFlush();
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
+    const DWORD facePixel = GetRValue(face) << 16 | GetGValue(face) << 8 | GetBValue(face);
+    const auto* pixels = static_cast<const DWORD*>(bits);
+    return static_cast<int>(std::count_if(pixels, pixels + rect.Width() * rect.Height(),
+                                          [&](DWORD pixel) { return (pixel & 0xFFFFFF) != facePixel; }));
+}
+
 TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
     WSCKViewDialog dialog(&m_owner);
     Run(dialog, [&] {
@@ -238,6 +286,13 @@ TEST_F(ShortcutListTest, TheControlsKeepTheirDistanceFromTheCornerWhenResized) {
                                 SWP_NOMOVE | SWP_NOZORDER);
             EXPECT_EQ(distances(), before);
         });
+        // The buttons are drawn where they went, not covered by the dialog's new background: each shows
+        // more than a line of something other than the face colour.
+        for (int id : {IDOK, IDHELP, IDC_SCK_LIST_PRINT, IDC_SCK_LIST_EXPORT}) {
+            CRect button;
+            OnUiThread([&] { button = dialog.GetDlgItem(id)->GetWindowRect(); });
+            EXPECT_TRUE(WaitUntil([&] { return InkOnScreen(button) > button.Width(); })) << id;
+        }
     });
 }
 

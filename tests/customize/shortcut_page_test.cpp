@@ -502,6 +502,33 @@ TEST_F(ShortcutPageWithoutTables, HidesTheTableComboAndSelectsItsCommandWhenFirs
     EXPECT_EQ(Run(script), IDCANCEL);
 }
 
+// A page made with a command selects it only when no page before it has published a selection.
+TEST_F(ShortcutPageWithoutTables, ALaterPageShowsTheCommandChosenOnTheFirst) {
+    GroupedPage second(ID_SCK_COMMENT);
+    CPropertySheet sheet("Customize", &m_owner);
+    sheet.AddPage(&m_page);
+    sheet.AddPage(&second);
+    const auto selected = [](const CPropertyPage& page) {
+        const auto& tree = *dynamic_cast<WCommand*>(
+            CWnd::FromHandlePermanent(::GetDlgItem(page.m_hWnd, IDC_SCK_COMMAND_TREE)));
+        return tree.GetItemText(tree.GetSelectedItem()).Str();
+    };
+    RunScriptDuring(
+        [&] { sheet.DoModal(); },
+        [&] {
+            EXPECT_TRUE(WaitUntil([&] { return m_page.m_hWnd && IsWindowVisible(m_page.m_hWnd); }));
+            OnUiThread([&] {
+                EXPECT_EQ(selected(m_page), "Uncomment");
+                sheet.SetActivePage(&second);
+            });
+            EXPECT_TRUE(WaitUntil([&] { return second.m_hWnd && IsWindowVisible(second.m_hWnd); }));
+            OnUiThread([&] {
+                EXPECT_EQ(selected(second), "Uncomment");
+                sheet.PostMessage(WM_COMMAND, IDCANCEL);
+            });
+        });
+}
+
 class ShortcutPageFromRuntimeClass : public ShortcutPageTest {
 protected:
     ShortcutPageFromRuntimeClass() : ShortcutPageTest({.fromRuntimeClass = true}) {}

@@ -138,13 +138,22 @@ BOOL WStdBtnPropPage::OnInitDialog() {
             GetDlgItem(id)->SetWindowText(LoadResourceString(text));
             GetDlgItem(id)->ShowWindow(SW_SHOW);
         }
-        GetDlgItem(IDC_ZRVUI_EDITOR_TEXT)->SetFocus();
+        FocusWhenShown(IDC_ZRVUI_EDITOR_TEXT);
     } else {
         CheckDlgButton(m_hWnd, IDC_ZRVUI_EDITOR_TEXT_MODE, m_bTextMode ? BST_CHECKED : BST_UNCHECKED);
         CheckDlgButton(m_hWnd, IDC_ZRVUI_EDITOR_IMAGE_MODE, m_bTextMode ? BST_UNCHECKED : BST_CHECKED);
-        GetDlgItem(m_bTextMode ? IDC_ZRVUI_EDITOR_TEXT_MODE : IDC_ZRVUI_EDITOR_IMAGE_MODE)->SetFocus();
+        FocusWhenShown(m_bTextMode ? IDC_ZRVUI_EDITOR_TEXT_MODE : IDC_ZRVUI_EDITOR_IMAGE_MODE);
     }
     return FALSE;
+}
+
+// The sheet gives the focus to the page's first control once the page is set up, so the page asks for its
+// own choice again after that.
+void WStdBtnPropPage::FocusWhenShown(int id) {
+    CWnd* control = GetDlgItem(id);
+    if (!control) return;
+    control->SetFocus();
+    PostMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control->m_hWnd), TRUE);
 }
 
 void WStdBtnPropPage::ReplaceEditorControl() {

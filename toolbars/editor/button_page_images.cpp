@@ -1,5 +1,7 @@
 // Drawing the page's pixels and preview, and the image as a whole: clear, copy, paste, import and reset.
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "controls/help_plug_in.h"
@@ -45,6 +47,34 @@ PixelImage Shrink(const PixelImage& picture, int side) {
         for (int x = 0; x < side; ++x) small.Set(x, y, picture.Get(x * size.cx / side, y * size.cy / side));
     }
     return small;
+}
+
+// The pixels of a 16 x 16 clipboard picture of 4 bits a pixel in exactly the given colours, as Copy leaves
+// it, as indices into those colours; nothing for any other picture.
+std::optional<std::vector<BYTE>> ReadOwnCopy(HGLOBAL memory, const RGBQUAD* colors) {
+    const SIZE_T size = memory ? GlobalSize(memory) : 0;
+    if (size < kClipboardHeaderSize + sizeof(ButtonImage)) return std::nullopt;
+    const auto* bytes = static_cast<const BYTE*>(GlobalLock(memory));
+    if (!bytes) return std::nullopt;
+    BITMAPINFOHEADER header{};
+    std::memcpy(&header, bytes, sizeof header);
+    std::optional<std::vector<BYTE>> pixels;
+    const bool ours = header.biSize == sizeof header && header.biWidth == kSmallImageSide &&
+                      std::abs(header.biHeight) == kSmallImageSide && header.biPlanes == 1 &&
+                      header.biBitCount == 4 && header.biCompression == BI_RGB &&
+                      (header.biClrUsed == 0 || header.biClrUsed == kButtonImageColors) &&
+                      std::memcmp(bytes + sizeof header, colors, kButtonImageColors * sizeof(RGBQUAD)) == 0;
+    if (ours) {
+        pixels.emplace();
+        const BYTE* rows = bytes + kClipboardHeaderSize;
+        for (int y = 0; y < kSmallImageSide; ++y) {
+            const int row = header.biHeight > 0 ? kSmallImageSide - 1 - y : y;
+            for (int x = 0; x < kSmallImageSide; ++x)
+                pixels->push_back(WTBBitmapManager::GetPalette(row * kSmallImageSide + x, rows));
+        }
+    }
+    GlobalUnlock(memory);
+    return pixels;
 }
 
 }  // namespace
@@ -149,10 +179,22 @@ void WStdBtnPropPage::Paste() {
         return;
     // Read at once, so that the clipboard is not held while the user is asked how to take the picture.
     PixelImage picture;
+    std::optional<std::vector<BYTE>> ownCopy;
     if (OpenClipboard(m_hWnd)) {
-        if (const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)))
+        // What Copy left there keeps the places of colours that look the same, such as the fixed black and
+        // the system's text colour, which the picture's colours alone cannot tell apart.
+        if (IsClipboardFormatAvailable(CF_DIB))
+            ownCopy = ReadOwnCopy(GetClipboardData(CF_DIB), m_pColorHeader->bmiColors);
+        if (const auto bitmap = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP)); bitmap && !ownCopy)
             picture = PixelImage::FromBitmap(bitmap);
         CloseClipboard();
+    }
+    if (ownCopy) {
+        Edits().PlaceInImage(*ownCopy, kSmallImageSide, kSmallImageSide, GetFaceIndex());
+        AfterEdit();
+        UpdateScrollBars();
+        RedrawEditor();
+        return;
     }
     if (picture.IsEmpty()) {
         ShowHostMessage(IDS_ZRVUI_EDITOR_NOTHING_TO_PASTE, MB_OK | MB_ICONINFORMATION);

@@ -9,8 +9,9 @@ namespace {
 // The style of a flat bar's combo, whose arrow is a mark in the corner of the cell.
 constexpr DWORD kPickerStyle = 0x100A01;
 constexpr CSize kCellSize(24, 22);
-// Eight rows of presets.
+// Eight rows of presets; custom icons make the grid scroll.
 constexpr int kDropDownColumns = 5;
+constexpr int kDropDownRows = 8;
 // Cells of the strips from the first preset one on hold presets.
 constexpr DWORD kLastCustomCell = (DWORD{kFirstPresetRow} << 16) - 1;
 
@@ -28,6 +29,7 @@ void WZTBPresetIconPicker::Initialise() {
     UpdateIcons();
     SetCellSize(kCellSize);
     SetColumns(kDropDownColumns);
+    SetRows(kDropDownRows);
 }
 
 BOOL WZTBPresetIconPicker::AddCustomIcons(int firstStrip, int lastStrip, int firstIndex, int lastIndex,

@@ -162,6 +162,7 @@ private:
     void FitEditor();
     // The mode does not change on a bar with text below images. The focus moves to `focus`, when given.
     void SetTextMode(BOOL textMode, CWnd* focus);
+    void FocusWhenShown(int id);
     void PaintPixel(CPoint point, BOOL groupStart);
     void Scroll(bool horizontal, UINT code, int position);
     void UpdateScrollBars();

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "controls/help_plug_in.h"
 #include "controls/messages.h"
@@ -170,6 +171,8 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
 
     RunScript([&] {
         OpenSheet();
+        EXPECT_TRUE(WaitUntil([] { return GetFocus() == Control(IDC_ZRVUI_EDITOR_IMAGE_MODE); }))
+            << "the checked mode has the focus";
         Click(PalettePoint(kRedIndex));
         OnUiThread([] {
             EXPECT_EQ(Page().GetCurrentColorIndex(), kRedIndex);
@@ -215,6 +218,53 @@ TEST_F(ImageEditor, PaintsUndoesCopiesPastesAndImportsADroppedFileThatSurvivesAR
     EXPECT_EQ(FindOnButton(kGreen).Size(), CSize(8, 16));
     EXPECT_EQ(FindOnButton(kBlue).Size(), CSize(8, 16));
     EXPECT_TRUE(FindOnButton(kRed).IsRectEmpty());
+}
+
+// Each edit made in the sheet reaches the toolbar file, though nothing else has changed since it was read.
+TEST_F(ImageEditor, TheTextTheModeAndTheImageAreChangesToSave) {
+    const auto button = [] { return &dynamic_cast<WZorvaToolBarButton&>(Item(kButton)); };
+    ASSERT_FALSE(button()->IsButtonTextShown());
+    // Typing the text also turns the button to its text, so that the mode is changed back to the image.
+    struct Edit {
+        const char* what;
+        std::function<void()> make;
+        std::function<bool()> kept;
+    };
+    const Edit edits[] = {
+        {"text",
+         [] {
+             OnUiThread([] { SetFocus(Control(IDC_ZRVUI_EDITOR_TEXT)); });
+             PressKeys({VK_CONTROL, 'A'});
+             TypeText("Mine");
+         },
+         [&] { return button()->GetButtonText() == "Mine"; }},
+        {"mode",
+         [] {
+             HWND radio = nullptr;
+             OnUiThread([&] { radio = Control(IDC_ZRVUI_EDITOR_IMAGE_MODE); });
+             Click(CenterOf(radio));
+         },
+         [&] { return !button()->IsButtonTextShown(); }},
+        {"image",
+         [] {
+             Click(PalettePoint(kRedIndex));
+             Click(CellPoint(4, 4));
+         },
+         [] { return !FindOnButton(kRed).IsRectEmpty(); }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.what);
+        Manager().SetToolbarDirtyFlag(FALSE);
+        RunScript([&] {
+            OpenSheet();
+            edit.make();
+            PressOk();
+            ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
+        });
+        EXPECT_TRUE(Manager().AreToolbarsDirty());
+        Restart();
+        EXPECT_TRUE(edit.kept());
+    }
 }
 
 TEST_F(ImageEditor, RefusesDamagedFilesAndTakesLongPathsWhole) {
@@ -364,8 +414,13 @@ TEST_F(ImageEditor, OnABarWithTextBelowImagesTheModeStaysAsItWas) {
             for (const int id : {IDC_ZRVUI_EDITOR_TEXT_MODE, IDC_ZRVUI_EDITOR_IMAGE_MODE})
                 EXPECT_FALSE(IsWindowVisible(Control(id)));
             EXPECT_TRUE(IsWindowVisible(Control(IDC_ZRVUI_EDITOR_IMAGE_LABEL)));
-            EXPECT_EQ(CWnd::FromHandle(Control(IDC_ZRVUI_EDITOR_TEXT_LABEL))->GetWindowText(), "Text:");
+            EXPECT_EQ(CWnd::FromHandle(Control(IDC_ZRVUI_EDITOR_TEXT_LABEL))->GetWindowText(), "Te&xt:");
         });
+        // The labels keep the mnemonics of the mode buttons they stand for.
+        WithKeyHeld(VK_MENU, [] { PressKey('I'); });
+        OnUiThread([] { EXPECT_EQ(GetFocus(), Control(IDC_ZRVUI_EDITOR_LEFT_PALETTE)); });
+        WithKeyHeld(VK_MENU, [] { PressKey('X'); });
+        OnUiThread([] { EXPECT_EQ(GetFocus(), Control(IDC_ZRVUI_EDITOR_TEXT)); });
         TypeText("x");
 
         // The system's colours are the palette's last four: one chosen follows the system.
@@ -414,6 +469,54 @@ TEST_F(ImageEditor, TheSheetNamesItselfToTrackingPlugInsAndOpensWhereItWasLeft) 
         }
         sheet.DestroyWindow();
     }
+}
+
+// The fixed black and the system's text colour look the same, but only the second follows the system.
+TEST_F(ImageEditor, CopyAndPasteKeepEachColourOfTheTable) {
+    RunScript([&] {
+        OpenSheet();
+        Click(PalettePoint(WTBBitmapManager::byINDEX_BTNTEXT));
+        Click(CellPoint(0, 0));
+        Click(PalettePoint(0));
+        Click(CellPoint(1, 0));
+        Click(PalettePoint(WTBBitmapManager::byINDEX_BTNSHADOW));
+        Click(CellPoint(2, 0));
+        UseEditorMenu('C');
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('L');
+        ASSERT_EQ(Row(0, 3), (std::vector<int>{14, 14, 14}));
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('P');
+        EXPECT_EQ(Row(0, 4), (std::vector<int>{WTBBitmapManager::byINDEX_BTNTEXT, 0,
+                                               WTBBitmapManager::byINDEX_BTNSHADOW, 14}));
+
+        // Another program's picture is taken by its colours.
+        OnUiThread([] {
+            const HDC screen = GetDC(nullptr);
+            const HBITMAP picture = CreateCompatibleBitmap(screen, 4, 4);
+            const HDC dc = CreateCompatibleDC(screen);
+            const HGDIOBJ old = SelectObject(dc, picture);
+            const CRect all(0, 0, 4, 4);
+            FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+            SelectObject(dc, old);
+            DeleteDC(dc);
+            ReleaseDC(nullptr, screen);
+            ASSERT_TRUE(OpenClipboard(nullptr));
+            EmptyClipboard();
+            SetClipboardData(CF_BITMAP, picture);
+            CloseClipboard();
+        });
+        AnswerMessageBox(IDYES);
+        UseEditorMenu('P');
+        EXPECT_EQ(Row(0, 5), (std::vector<int>{0, 0, 0, 0, 14}));
+        OnUiThread([] {
+            ASSERT_TRUE(OpenClipboard(nullptr));
+            EmptyClipboard();  // which deletes the picture
+            CloseClipboard();
+        });
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(WaitUntil([] { return FindPage() == nullptr; }));
+    });
 }
 
 TEST_F(ImageEditor, ClearAsksOnlyForAChangedImageAndPasteNeedsAPicture) {

@@ -115,6 +115,25 @@ TEST_F(PresetIconPicker, PaintsEachCellWithTheBarsImages) {
     EXPECT_NE(canvas.Picture(), second) << "another preset";
 }
 
+TEST_F(PresetIconPicker, CustomIconsMakeTheDropDownScrollAndItOpensAtTheChosenCell) {
+    m_picker.AddCustomIcons(5, 6, 0, 9, m_first, m_second);
+    m_picker.SetCurSel(59);
+    RunScript([&] {
+        Click(CenterOf(m_picker.m_hWnd));
+        ASSERT_TRUE(WaitUntil([&] { return m_picker.GetDroppedState(); }));
+        OnUiThread([&] {
+            EXPECT_EQ(CSize(Grid().GetNoOfColumns(), Grid().GetNoOfRows()), CSize(5, 8));
+            EXPECT_TRUE(Grid().GetStyle() & WS_VSCROLL);
+            EXPECT_TRUE(Grid().IsAtScrollEnd());
+        });
+        PressKey(VK_LEFT);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(WaitUntil([&] { return !m_picker.GetDroppedState(); }));
+    });
+    ASSERT_EQ(m_picks.size(), 1U);
+    EXPECT_EQ(std::pair(m_picks[0].stripId, m_picks[0].index), std::pair(1025, 8));
+}
+
 TEST_F(PresetIconPicker, APickSendsOneNotificationAndGivingUpNone) {
     RunScript([&] {
         Click(CenterOf(m_picker.m_hWnd));
