@@ -1,5 +1,6 @@
 // A user's working day with the sample host, which runs as a process of its own. He moves and customises
 // with the mouse and the keyboard, quits, starts the host again, and finds everything where he left it.
+#include <chrono>
 #include <string>
 
 #include "framework/bar_styles.h"
@@ -282,11 +283,17 @@ protected:
     }
 
     // Opens the File menu from the keyboard and answers its height, which grows with each item; 0, and a
-    // failure, when it does not open.
+    // failure, when it does not open. Keys that reach the frame while it is still taking the activation back
+    // from a closed dialog can be lost, so a user's second try is made too.
     int FileMenuHeight() const {
         EXPECT_TRUE(WaitUntilActive());
-        PressKeys({VK_MENU, 'F'});
-        if (!PumpUntil([this] { return OpenMenu() != nullptr; })) {
+        bool open = false;
+        for (int attempt = 0; attempt < 3 && !open; ++attempt) {
+            PressKeys({VK_MENU, 'F'});
+            open = PumpUntil([this] { return OpenMenu() != nullptr; }, std::chrono::seconds(3));
+            if (!open) PressKey(VK_ESCAPE);
+        }
+        if (!open) {
             ADD_FAILURE() << "The File menu did not open";
             return 0;
         }
