@@ -32,7 +32,9 @@ private:
     void OnUpdateShowStatusBar(CCmdUI* ui);
     // The customise sheet, with the library's pages that there are so far.
     void OnCustomize();
-    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr && !m_customizing); }
+    // Stays enabled while the sheet is open: the toolbars page reads this command's state as whether the user
+    // may make and delete bars.
+    void OnUpdateCustomize(CCmdUI* ui) { ui->Enable(m_frame != nullptr); }
 
     // Null until loading has finished: a start that failed half way must not overwrite the user's workspace.
     CFrameWnd* m_frame = nullptr;

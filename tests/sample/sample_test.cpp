@@ -263,6 +263,7 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     const HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr);
     const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
     EXPECT_GT(SendMessage(list, LVM_GETITEMCOUNT, 0, 0), 3);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(page, IDC_ZRVUI_NEW_BAR)));
     // On the commands page the frame takes input, and its bars' menu may ask for the sheet again: it does not
     // open a second time. The turn to the next page, asked for after that, shows that the request was
     // handled.
