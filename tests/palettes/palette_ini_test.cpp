@@ -96,15 +96,21 @@ protected:
     int m_loads = 0;
 };
 
-TEST_F(PaletteIni, JunkGivesPalettesThatCanBeUsedOrTheDefaults) {
+// Each of the two takes half a minute, so they run apart.
+TEST_F(PaletteIni, AFileCutAtAnyLengthGivesPalettesThatCanBeUsedOrTheDefaults) {
     const Bytes whole = SavedFile();
     ASSERT_GT(whole.size(), 200U);
     const std::size_t before = PeakCommittedBytes();
-
     for (std::size_t length = 0; length < whole.size(); ++length) {
         Load(CutTo(whole, length), "cut to " + std::to_string(length) + " bytes");
         if (HasFailure()) return;
     }
+    EXPECT_LT(PeakCommittedBytes() - before, kMostGrowth);
+}
+
+TEST_F(PaletteIni, MutatedBytesGivePalettesThatCanBeUsedOrTheDefaults) {
+    const Bytes whole = SavedFile();
+    const std::size_t before = PeakCommittedBytes();
     for (std::uint32_t seed = kFirstSeed; seed < kFirstSeed + kMutations; ++seed) {
         Load(Mutated(whole, seed), "mutated with seed " + std::to_string(seed));
         if (HasFailure()) return;
