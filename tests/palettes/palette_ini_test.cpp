@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kFirstSeed = 1229;
 constexpr int kMutations = 1000;
-// Looking at the whole heap takes longer than a load.
+// The heap is looked at after so many loads; a damaged one names the last of them.
 constexpr int kLoadsBetweenHeapChecks = 25;
 constexpr std::size_t kMostGrowth = 128 << 20;
 constexpr int kMostFloatLines = 100;
