@@ -1,6 +1,8 @@
 // The cell bar's life, its settings and what it tells its owner.
 #include "zrvui/palettes/cell_bar.h"
 
+#include <utility>
+
 #include "controls/appearance_plug_in.h"
 #include "controls/settings.h"
 #include "framework/frame_window.h"
@@ -115,14 +117,18 @@ BOOL WZorvaCellBar::CreateGridPicker() {
     return TRUE;
 }
 
+// A floating palette of the manager deletes itself with its frame, so the flag is put back only on a bar
+// that is still there.
 void WZorvaCellBar::DestroyCellBar() {
     if (!m_hWnd) return;
-    const ScopedValue onRequest(m_endingOnRequest, TRUE);
+    const Watch<WZorvaCellBar> self(this);
+    const BOOL wasEnding = std::exchange(m_endingOnRequest, TRUE);
     if (WCellBarMiniFrameWnd* frame = GetFloatingFrame()) {
         frame->DestroyWindow();
     } else {
         m_holder->DestroyWindow();
     }
+    if (self) self->m_endingOnRequest = wasEnding;
 }
 
 void WZorvaCellBar::InitialUpdate() {

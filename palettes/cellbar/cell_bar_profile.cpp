@@ -1,5 +1,6 @@
 // A cell bar's placement in the workspace profile, in the section of its name.
 #include <algorithm>
+#include <cstdint>
 
 #include "core/config/profile.h"
 #include "palettes/cellbar/float_position.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr int kMostFloatLines = 100;
+// Farther than any screen reaches, and short of the sizes that would overflow.
+constexpr std::int64_t kFarthestFloatPosition = 0x100000;
 
 class BarSection {
 public:
@@ -27,14 +30,17 @@ private:
 
 }  // namespace
 
+// The stored numbers may be anything, so the sums are taken wide and the result kept within reach.
 CPoint ScaleFloatPosition(CPoint position, const ScreenGeometry& stored, const ScreenGeometry& current) {
-    if (stored.width != current.width && stored.width != 0)
-        position.x = current.width * position.x / stored.width;
-    if (stored.height != current.height && stored.height != 0)
-        position.y = current.height * position.y / stored.height;
-    position.x += current.left - stored.left;
-    position.y += current.top - stored.top;
-    return position;
+    const auto scale = [](std::int64_t at, int storedLength, int currentLength, int storedStart,
+                          int currentStart) {
+        if (storedLength != currentLength && storedLength != 0) at = currentLength * at / storedLength;
+        at += std::int64_t{currentStart} - storedStart;
+        return static_cast<int>(
+            std::clamp<std::int64_t>(at, -kFarthestFloatPosition, kFarthestFloatPosition));
+    };
+    return {scale(position.x, stored.width, current.width, stored.left, current.left),
+            scale(position.y, stored.height, current.height, stored.top, current.top)};
 }
 
 ScreenGeometry CurrentScreenGeometry() {
@@ -44,7 +50,8 @@ ScreenGeometry CurrentScreenGeometry() {
 
 BOOL WZorvaCellBar::LoadZorvaCellBar() {
     const BarSection section(m_name);
-    m_dockedLines = section.Read("RowsColsDocked", m_dockedLines);
+    // Fewer than one line would leave nothing to lay out, and a negative count overflows the sizes.
+    if (const int docked = section.Read("RowsColsDocked", m_dockedLines); docked > 0) m_dockedLines = docked;
     m_floatRows = std::clamp(section.Read("FloatRows", m_floatRows), 0, kMostFloatLines);
     m_floatColumns = std::clamp(section.Read("FloatCols", m_floatColumns), 0, kMostFloatLines);
     m_floatScrollBar = section.Read("FloatScrollBar", m_floatScrollBar);

@@ -172,8 +172,9 @@ BOOL WZorvaOSPMgr::GetGeneralStatusInfo(ZRVUI_OSPGENERALDATA& general) {
     general.screenHeight = ReadInt(m_sectionName, "ScreenHeight", screen.height);
     general.screenX = ReadInt(m_sectionName, "ScreenX", screen.left);
     general.screenY = ReadInt(m_sectionName, "ScreenY", screen.top);
+    // A count below one is not a user's; a negative one would overflow the palettes' sizes.
     const int docked = ReadInt(m_sectionName, "RowsColsDocked", 0);
-    if (docked != 0) {
+    if (docked > 0) {
         m_defaultDockedRowsCols = docked;
         m_defaultLargeSwatches = ReadInt(m_sectionName, "Large Swatches", 0);
         m_defaultGridStyle = static_cast<DWORD>(ReadInt(m_sectionName, "GridPickerStyle", 0));

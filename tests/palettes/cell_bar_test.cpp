@@ -71,6 +71,9 @@ TEST(FloatPositionTest, FollowsTheScreenFromTheRunThatSavedIt) {
         {{1024, 768, 0, 0}, {1024, 1792, 0, -1024}, {100, 50}, {100, 116 - 1024}},
         {{0, 0, 0, 0}, {2048, 1536, 0, 0}, {100, 50}, {100, 50}},
         {{1000, 768, 0, 0}, {2000, 768, 0, 0}, {500, 10}, {1000, 10}},
+        // Numbers from a damaged file, which would overflow, end far off the screen.
+        {{1, 1, 0, 0}, {1024, 768, 0, 0}, {INT_MAX, INT_MIN}, {0x100000, -0x100000}},
+        {{1024, 768, INT_MIN, INT_MAX}, {1024, 768, 0, 0}, {100, 50}, {0x100000, -0x100000}},
     };
     for (const auto& [stored, current, in, out] : cases)
         EXPECT_EQ(ScaleFloatPosition(in, stored, current), out);

@@ -203,6 +203,20 @@ TEST_P(OSPManagerTest, AnOpenPaletteIsShownOnceAndUnknownIDsAreRefused) {
     EXPECT_EQ(m_manager->GetBarWnd(99), nullptr);
 }
 
+// A floating palette's object goes with its frame, in the middle of the manager's call.
+TEST_P(OSPManagerTest, FloatingPalettesAreDeletedByTheirIDOrAllAtOnce) {
+    const UINT first = Open("A", kCellBarFloating);
+    const UINT second = Open("B", kCellBarFloating);
+    const UINT docked = Open("C");
+    EXPECT_TRUE(m_manager->DeleteBars(first));
+    EXPECT_TRUE(AreHeapsSound());
+    EXPECT_EQ(m_manager->GetBarWnd(first), nullptr);
+    EXPECT_TRUE(m_manager->DeleteBars(0));
+    EXPECT_TRUE(AreHeapsSound());
+    EXPECT_THAT(m_manager->GetBars(), IsEmpty());
+    EXPECT_THAT(m_manager->removed, ElementsAre(first, second, docked));
+}
+
 TEST_P(OSPManagerTest, PalettesComeBackInTheirOrderOnEachSideAfterARestart) {
     Open("A");
     Open("B");

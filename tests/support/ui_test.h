@@ -32,6 +32,9 @@ protected:
     CheckedTest();
     ~CheckedTest() override;
 
+    // What the test has made so far and still holds, as the check at its end would describe it.
+    std::vector<std::string> FindLeaks() const { return m_leakCheck.FindLeaks(); }
+
 private:
     int OnMessageBox(const MessageBoxRequest& request);
     void OnCallbackError(const std::exception& error);
