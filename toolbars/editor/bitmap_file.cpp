@@ -49,7 +49,11 @@ std::optional<PictureShape> ReadShape(std::span<const BYTE> info) {
 std::optional<size_t> TableSize(const PictureShape& shape, bool core) {
     const size_t entry = core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);
     if (shape.compression == BI_BITFIELDS) return 3 * sizeof(DWORD);
-    if (shape.bitCount > 8) return shape.colorsUsed * entry;
+    if (shape.bitCount > 8) {
+        // A count that no file could hold is refused before it is multiplied, where 32 bits would wrap.
+        if (shape.colorsUsed > kLongestFile / entry) return std::nullopt;
+        return shape.colorsUsed * entry;
+    }
     const DWORD most = DWORD{1} << shape.bitCount;
     if (shape.colorsUsed > most) return std::nullopt;
     return (shape.colorsUsed ? shape.colorsUsed : most) * entry;

@@ -112,4 +112,14 @@ TEST_F(BitmapImport, JunkGivesAPictureOfASaneSizeOrNothing) {
     EXPECT_LT(PeakCommittedBytes() - before, kMostGrowth);
 }
 
+// A colour count beyond 8 bits a pixel is only a hint, but a table that large would be read past the file's
+// end: counts whose table size wraps at 32 bits are refused, in both builds.
+TEST(BitmapFiles, AColourCountThatNoFileCouldHoldIsRefused) {
+    for (const int colours : {0x40000000, 0x40000001, -1}) {
+        EXPECT_FALSE(CheckBitmapFile(BitmapFile(InfoHeader(3, 2, 24, BI_RGB, colours), {}, Bytes(24, 0x40))))
+            << colours;
+    }
+    EXPECT_TRUE(CheckBitmapFile(BitmapFile(InfoHeader(3, 2, 24, BI_RGB, 2), Colours(2), Bytes(24, 0x40))));
+}
+
 }  // namespace
