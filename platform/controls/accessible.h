@@ -45,7 +45,6 @@ public:
 
     // With this on, the children are those of the hooks below. Otherwise they are the window's own.
     void EnableChildEnum(BOOL on) { m_childEnum = on; }
-    BOOL IsChildEnumEnabled() const { return m_childEnum; }
 
     virtual long GetAccChildCount();
     // The ID of a child, which is never 0. `number` counts from 1.

@@ -68,11 +68,9 @@ public:
     int GetIndex() const { return m_index; }
     int GetWidth() const { return m_width; }
     void SetWidth(int width) { m_width = width; }
-    int GetRowHeight() const { return m_rowHeight; }
     DWORD GetStyle() const { return m_data.style; }
     DWORD GetColumnStyle() const { return m_data.columnStyle; }
     const CtrlColumnData& GetData() const { return m_data; }
-    BOOL IsControlCreated() const { return m_controlCreated; }
 
     // Takes the record. A derived class sets its row height here.
     virtual void Initialize(const CtrlColumnData& data);
@@ -157,8 +155,6 @@ public:
     void SelectCell(int column, int row);
     // Has the column of the cell edit it. FALSE when it does not.
     BOOL EditCell(int column, int row);
-    // The column whose control edits its cell, or -1.
-    int GetEditColumn() const { return m_editColumn; }
     void EndEdit(BOOL accept);
     void InvalidateRow(int row);
     void InvalidateColumn(int column);

@@ -32,10 +32,6 @@ void WGroupComboBox::ResetContent() {
     m_groups.clear();
 }
 
-int WGroupComboBox::GetItemGroup(int index) const {
-    return index >= 0 && index < std::ssize(m_groups) ? m_groups[static_cast<size_t>(index)] : -1;
-}
-
 BOOL WGroupComboBox::StartsGroup(int index) const {
     return index > 0 && index < std::ssize(m_groups) &&
            m_groups[static_cast<size_t>(index)] != m_groups[index - 1u];

@@ -15,8 +15,6 @@ public:
     // Answers the new entry's index, or a negative CB_ERR or CB_ERRSPACE.
     int AddString(const char* text, int group);
     void ResetContent();
-    // -1 for an index that is no entry's.
-    int GetItemGroup(int index) const;
     // Whether a line is drawn above the entry: it opens a group other than the first entry's.
     BOOL StartsGroup(int index) const;
 

@@ -68,8 +68,6 @@ public:
     // What's This for the sheet's active page: see WPlugInHelp::ShowWhatsThis.
     BOOL ShowSheetWhatsThis(CWnd* sheet, CPoint point);
 
-    DWORD_PTR GetSheetHelpContext() const { return m_sheetContext; }
-
 private:
     DWORD_PTR m_sheetContext;
 };

@@ -228,7 +228,6 @@ void WTreeCtrl::RunDrag(HTREEITEM item, BOOL) {
     const Watch<CWnd> self(this);
     DragEnd end;
     {
-        const ScopedValue dragged(m_draggedItem, item);
         DragSource source(*this, item);
         if (start.effects & kDropEffectLitter) source.SetLittering(kDropEffectLitter);
         CPoint pointer;

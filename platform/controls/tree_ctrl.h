@@ -22,7 +22,6 @@ public:
     HTREEITEM FindItem(const char* text, HTREEITEM start = TVI_ROOT) const;
     // Whether `ancestor` is `item` or lies above it.
     BOOL IsSelfOrAncestor(HTREEITEM ancestor, HTREEITEM item) const;
-    BOOL HasChildItems(HTREEITEM item) const { return GetChildItem(item) != nullptr; }
 
     // Insert a copy of `branch` with all its descendants, in order, after `after` under `parent`, and answer
     // the copy. Each item goes through CopyItem. Null when `parent` lies inside the branch.
@@ -57,8 +56,6 @@ public:
     virtual BOOL OnBeginDrag(HTREEITEM item, DragStart& start);
     // Comes once the control is done with the mouse press that began the drag.
     virtual void OnEndDrag(HTREEITEM item, const DragEnd& end);
-    // The item of the running drag of this tree, or null.
-    HTREEITEM GetDraggedItem() const { return m_draggedItem; }
 
     // Marks the item under the point as the drop target; null when there is none.
     HTREEITEM HiliteItemAt(CPoint point, std::unique_ptr<WHilite>& hilite);
@@ -84,7 +81,6 @@ private:
     HTREEITEM FindItemWhere(HTREEITEM start, const auto& matches) const;
     void RunDrag(HTREEITEM item, BOOL rightButton);
 
-    HTREEITEM m_draggedItem = nullptr;
     std::vector<EndedDrag> m_endedDrags;
     HTREEITEM m_restartItem = nullptr;
     CString m_restartText;

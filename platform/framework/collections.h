@@ -31,12 +31,9 @@ public:
 
     int GetSize() const { return static_cast<int>(m_elements.size()); }
     int GetUpperBound() const { return GetSize() - 1; }
-    bool IsEmpty() const { return m_elements.empty(); }
     // New elements are zero or default-constructed.
     void SetSize(int size) { m_elements.resize(size); }
 
-    const T& GetAt(int index) const { return m_elements[index]; }
-    void SetAt(int index, T element) { m_elements[index] = std::move(element); }
     const T& operator[](int index) const { return m_elements[index]; }
     T& operator[](int index) { return m_elements[index]; }
 

@@ -1,8 +1,6 @@
 // Objects that take commands, and the question that menus and bars ask them about each command's state.
 #pragma once
 
-#include <utility>
-
 #include "framework/message_map.h"
 #include "framework/object.h"
 #include "framework/watch.h"
@@ -41,17 +39,10 @@ public:
     // would carry it out.
     BOOL DoUpdate(CCmdTarget* target, BOOL disableIfNoHandler);
 
-    // Called by a handler that wants the targets after it to be asked as well.
-    void ContinueRouting() { m_continueRouting = true; }
-    bool TakeContinueRouting() { return std::exchange(m_continueRouting, false); }
-
     UINT m_nID = 0;
     UINT m_nIndex = 0;  // position in the menu or bar
     UINT m_nIndexMax = 0;
     CMenu* m_pMenu = nullptr;
     CWnd* m_pOther = nullptr;       // the control or bar, when there is no menu
     BOOL m_bEnableChanged = FALSE;  // an override of Enable sets it
-
-private:
-    bool m_continueRouting = false;
 };

@@ -24,7 +24,6 @@ class ZRVFW_API COleDataObject {
 public:
     explicit COleDataObject(IDataObject* data) : m_data(data) {}
 
-    BOOL IsDataAvailable(CLIPFORMAT format) const;
     // Nothing when the format is not on offer.
     std::optional<std::vector<BYTE>> GetGlobalBytes(CLIPFORMAT format) const;
 

@@ -74,11 +74,6 @@ UniqueGlobal CopyToGlobal(std::span<const BYTE> bytes) {
     return memory;
 }
 
-BOOL COleDataObject::IsDataAvailable(CLIPFORMAT format) const {
-    FORMATETC wanted = GlobalFormat(format);
-    return m_data && m_data->QueryGetData(&wanted) == S_OK;
-}
-
 std::optional<std::vector<BYTE>> COleDataObject::GetGlobalBytes(CLIPFORMAT format) const {
     FORMATETC wanted = GlobalFormat(format);
     STGMEDIUM medium{};

@@ -59,7 +59,6 @@ public:
     // Answers the new position.
     virtual DWORD Seek(LONG offset, UINT from);
     void SeekToBegin() { Seek(0, begin); }
-    DWORD SeekToEnd() { return Seek(0, end); }
 
     // Answers the number of bytes read, which is short only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);

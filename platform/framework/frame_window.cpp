@@ -201,7 +201,6 @@ void CFrameWnd::OnEnable(BOOL enabled) {
 }
 
 void CFrameWnd::BeginModalState() {
-    m_modalState = true;
     for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
         if (::GetWindow(window, GW_OWNER) != m_hWnd || !::IsWindowEnabled(window)) continue;
         if (dynamic_cast<CFrameWnd*>(FromHandlePermanent(window))) m_disabledFrames.push_back(window);
@@ -210,6 +209,5 @@ void CFrameWnd::BeginModalState() {
 }
 
 void CFrameWnd::EndModalState() {
-    m_modalState = false;
     for (const HWND window : std::exchange(m_disabledFrames, {})) ::EnableWindow(window, TRUE);
 }

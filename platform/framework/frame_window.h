@@ -94,9 +94,6 @@ public:
     // Hides all bars for a print preview, or brings back those that it hid.
     virtual void OnSetPreviewMode(BOOL preview, CPrintPreviewState* state);
 
-    // While a frame is disabled, as it is under a modal dialog, so are the floating frames that it owns.
-    bool InModalState() const { return m_modalState; }
-
     CFrameWnd* AsFrame() override { return this; }
     BOOL PreTranslateMessage(MSG* message) override;
     BOOL OnCmdMsg(RoutedMessage& message) override;
@@ -149,6 +146,7 @@ private:
     void AddControlBar(CControlBar* bar);
     bool IsMainWindow() const;
     bool IsLastFrameOf(const CDocument& document) const;
+    // While a frame is disabled, as it is under a modal dialog, so are the floating frames that it owns.
     void BeginModalState();
     void EndModalState();
 
@@ -156,6 +154,5 @@ private:
     std::vector<CControlBar*> m_controlBars;
     CView* m_activeView = nullptr;
     bool m_layoutPending = false;
-    bool m_modalState = false;
     std::vector<HWND> m_disabledFrames;
 };

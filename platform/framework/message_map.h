@@ -119,7 +119,7 @@ protected:                                      \
 // void Handler(CCmdUI*)
 #define ON_UPDATE_COMMAND_UI(id, Handler) ON_UPDATE_COMMAND_UI_RANGE(id, id, Handler)
 #define ON_UPDATE_COMMAND_UI_RANGE(first, last, Handler) \
-    ZRVFW_ENTRY(Update, 0, first, last, self.Handler(msg.ui), !msg.ui->TakeContinueRouting())
+    ZRVFW_ENTRY(Update, 0, first, last, self.Handler(msg.ui), true)
 
 // void Handler(NMHDR*, LRESULT* result)
 #define ON_NOTIFY(code, id, Handler) ON_NOTIFY_RANGE(code, id, id, Handler)

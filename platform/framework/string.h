@@ -34,7 +34,6 @@ public:
     void Empty() { m_text.clear(); }
     char GetAt(int index) const { return m_text[index]; }
     char operator[](int index) const { return GetAt(index); }
-    void SetAt(int index, char character) { m_text[index] = character; }
 
     // Positions and counts outside the text are brought within it.
     CString Left(int count) const { return Mid(0, count); }

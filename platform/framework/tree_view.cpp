@@ -73,15 +73,6 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
     return SetItem(change);
 }
 
-BOOL CTreeCtrl::SetItemState(HTREEITEM item, UINT state, UINT mask) {
-    TVITEM change{};
-    change.mask = TVIF_STATE;
-    change.hItem = item;
-    change.state = state;
-    change.stateMask = mask;
-    return SetItem(change);
-}
-
 BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
     TVITEM query{};
     query.mask = TVIF_CHILDREN;

@@ -31,10 +31,6 @@ public:
     // Both answer FALSE for an item that does not exist.
     BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
     BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
-    UINT GetItemState(HTREEITEM item, UINT mask) const {
-        return static_cast<UINT>(SendMessage(TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), mask));
-    }
-    BOOL SetItemState(HTREEITEM item, UINT state, UINT mask);
     // Whether the item shows a button: it has children, or says it will have.
     BOOL ItemHasChildren(HTREEITEM item) const;
     BOOL GetItemRect(HTREEITEM item, RECT& rect, BOOL textOnly) const;
@@ -86,5 +82,4 @@ public:
         return reinterpret_cast<HWND>(SendMessage(TVM_EDITLABEL, 0, reinterpret_cast<LPARAM>(item)));
     }
     HWND GetEditControl() const { return reinterpret_cast<HWND>(SendMessage(TVM_GETEDITCONTROL)); }
-    BOOL EndEditLabelNow(BOOL cancel) { return SendMessage(TVM_ENDEDITLABELNOW, cancel) != 0; }
 };

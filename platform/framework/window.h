@@ -175,7 +175,6 @@ public:
     // given there, or -1. A quit message ends the loop too, and is posted again.
     int RunModalLoop();
     void EndModalLoop(int result);
-    BOOL ContinueModal() const { return m_modal.running; }
 
     HWND m_hWnd = nullptr;
     HWND m_hWndOwner = nullptr;
