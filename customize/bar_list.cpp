@@ -32,6 +32,16 @@ constexpr int kMinHeightForNoChoice = 30;
 
 constexpr int kFirstNewBarPosition = 100;
 
+// The size slider's positions, small buttons to huge.
+constexpr int kSmallPosition = 0;
+constexpr int kLargePosition = 1;
+constexpr int kHugePosition = 2;
+
+// Where the items of the host's menu for an entry stand.
+constexpr UINT kRenameItem = 0;
+constexpr UINT kDeleteItem = 1;
+constexpr UINT kResetItem = 2;
+
 }  // namespace
 
 // ---- The list view ----------------------------------------------------------------------------------------
@@ -131,8 +141,7 @@ CRect BarListView::GetItemRect(int index) const {
     return rect;
 }
 
-// ---- The shared half
-// ----------------------------------------------------------------------------------------
+// ---- The shared half --------------------------------------------------------------------------------------
 
 void BarListHalf::ImageListCloser::operator()(struct _IMAGELIST* list) const {
     ImageList_Destroy(list);
@@ -154,16 +163,16 @@ void BarListHalf::Bind(CDataExchange* exchange) {
 }
 
 SizeSliderChoice ChooseSizeSlider(int textHeight) {
-    if (textHeight <= kMaxHeightForSmallButtons) return {0, true};
-    if (textHeight >= kMinHeightForNoChoice) return {0, false};
-    return {1, true};
+    if (textHeight <= kMaxHeightForSmallButtons) return {kSmallPosition, true};
+    if (textHeight >= kMinHeightForNoChoice) return {kSmallPosition, false};
+    return {kLargePosition, true};
 }
 
 void BarListHalf::SetUpSizeSlider() {
     CClientDC dc(&m_dialog);
     const ScopedSelect font(dc, m_dialog.GetFont());
     const SizeSliderChoice choice = ChooseSizeSlider(dc.GetTextExtent("TEST").cy);
-    m_sizeSlider.SetRange(choice.first, 2);
+    m_sizeSlider.SetRange(choice.first, kHugePosition);
     if (!choice.enabled) m_sizeSlider.EnableWindow(FALSE);
 }
 
@@ -231,18 +240,20 @@ void BarListHalf::SelectFirst() {
 }
 
 CSize BarListHalf::CellOfSizePosition(int position) {
-    return position == 0   ? CSize(kSmallButtonSize)
-           : position == 1 ? CSize(kLargeButtonSize)
-                           : CSize(kHugeButtonSize);
+    return position == kSmallPosition   ? CSize(kSmallButtonSize)
+           : position == kLargePosition ? CSize(kLargeButtonSize)
+                                        : CSize(kHugeButtonSize);
 }
 
 UINT BarListHalf::StyleOfSizePosition(int position) {
-    return position == 0 ? kBarSmallButtons : position == 1 ? kBarLargeButtons : kBarHugeButtons;
+    return position == kSmallPosition   ? kBarSmallButtons
+           : position == kLargePosition ? kBarLargeButtons
+                                        : kBarHugeButtons;
 }
 
 int BarListHalf::SizePositionOfStyle(UINT style) {
-    if (style & kBarSmallButtons) return 0;
-    return style & kBarLargeButtons ? 1 : 2;
+    if (style & kBarSmallButtons) return kSmallPosition;
+    return style & kBarLargeButtons ? kLargePosition : kHugePosition;
 }
 
 void BarListHalf::UpdateItem(UINT controlId, BOOL disableIfNoHandler) {
@@ -303,8 +314,7 @@ CPoint NextNewBarPosition(CPoint previous) {
     return previous;
 }
 
-// ---- The handlers
-// ---------------------------------------------------------------------------------------------
+// ---- The handlers -----------------------------------------------------------------------------------------
 
 void BarListHalf::NewToolBar() {
     const CString name = GetUniqueName();
@@ -489,10 +499,10 @@ bool BarListHalf::ShowContextMenu(const CWnd* window, CPoint screenPoint) {
     HMENU popup = menu ? GetSubMenu(menu.Get(), 0) : nullptr;
     if (!popup) return false;
     if (IsResettable(m_list.GetBar(index))) {
-        RemoveMenu(popup, 1, MF_BYPOSITION);
-        RemoveMenu(popup, 0, MF_BYPOSITION);
+        RemoveMenu(popup, kDeleteItem, MF_BYPOSITION);
+        RemoveMenu(popup, kRenameItem, MF_BYPOSITION);
     } else {
-        RemoveMenu(popup, 2, MF_BYPOSITION);
+        RemoveMenu(popup, kResetItem, MF_BYPOSITION);
     }
     if (!m_deleteButton.IsWindowEnabled()) {
         EnableMenuItem(popup, ID_ZRVUI_RENAME_BAR, MF_BYCOMMAND | MF_GRAYED);
@@ -504,8 +514,7 @@ bool BarListHalf::ShowContextMenu(const CWnd* window, CPoint screenPoint) {
     return true;
 }
 
-// ---- What the dialog's OK applies
-// -----------------------------------------------------------------------------
+// ---- What the dialog's OK applies -------------------------------------------------------------------------
 
 void BarListHalf::DeleteCollectedBars() {
     for (const Watch<WZorvaToolBar>& bar : m_barsToDelete) {

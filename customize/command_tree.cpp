@@ -62,10 +62,7 @@ void WCommand::Fill(UINT selectId, const char* category, const char* command) {
 }
 
 void WCommand::MakeImages() {
-    if (m_imagesMade) return;
-    m_images.Reset(LoadTreeIcons(IDB_ZRVUI_TREE_ICONS));
-    m_imagesMade = m_images != nullptr;
-    if (m_imagesMade) SetImageList(m_images);
+    ShowTreeIcons(*this, m_images, IDB_ZRVUI_TREE_ICONS);
 }
 
 HTREEITEM WCommand::InsertEntry(const CString& text, HTREEITEM parent, int image, int selectedImage,

@@ -243,7 +243,7 @@ LRESULT WToolPage::OnCmHelpInfo(WPARAM, LPARAM info) {
     return TRUE;
 }
 
-// ---- Following the tree ---------------------------------------------------------------------------------
+// ---- Following the tree -----------------------------------------------------------------------------------
 
 HTREEITEM WToolPage::CategoryItemOf(HTREEITEM item) const {
     if (!item) return nullptr;

@@ -4,26 +4,31 @@
 
 #include "core/menus/menu_text.h"
 #include "framework/app.h"
+#include "framework/bar_styles.h"
 #include "zrvui/core/category.h"
 #include "zrvui/core/command_info.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/customize/commands_page.h"
+#include "zrvui/toolbars/bitmap_manager.h"
 #include "zrvui/toolbars/macro_button.h"
+#include "zrvui/toolbars/preset_icon_picker.h"
 
 namespace {
 
-constexpr UINT kDialogBarWindowId = 0xE800;
 constexpr int kLayoutInset = 2;
-// The image strips that a macro button may take its image from, ten images each.
-constexpr int kFirstStrip = 1022;
-constexpr int kLastStrip = 1025;
-constexpr int kImagesPerStrip = 10;
 constexpr int kMaxMenuText = 100;
 
 bool AllowsToolbars(const CString& text) {
     return (ParseCommandAvailability(text) & kToolBarCommand) != 0;
+}
+
+// Once filled, the bar's buttons look available, while there is a frame to customise, and show at once.
+void ShowFilled(WZorvaDialogToolBar& bar) {
+    if (CWnd* main = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr)
+        bar.OnUpdateCmdUI(main->AsFrame(), FALSE);
+    bar.UpdateWindow();
 }
 
 }  // namespace
@@ -50,7 +55,7 @@ WZorvaDialogToolBar::~WZorvaDialogToolBar() {
 BOOL WZorvaDialogToolBar::Create(WToolPage* page, const CRect& rect) {
     m_page = page;
     m_frame = page->GetTopLevelFrame();
-    if (!CreateBarWindow(page, WS_CHILD | WS_VISIBLE, kDialogBarWindowId)) return FALSE;
+    if (!CreateBarWindow(page, WS_CHILD | WS_VISIBLE, AFX_IDW_TOOLBAR)) return FALSE;
     MoveWindow(rect);
     m_layout = GetClientRect();
     return TRUE;
@@ -124,9 +129,7 @@ BOOL WZorvaDialogToolBar::Populate(const char* category) {
     WCustomizeMgr* manager = GetZrvUiData()->GetCustomizeMgr();
     if (manager) PopulateEx(manager->GetMasterMemMenu(), category);
     PlaceItems();
-    if (CWnd* main = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr)
-        OnUpdateCmdUI(main->AsFrame(), FALSE);
-    UpdateWindow();
+    ShowFilled(*this);
     if (m_page) m_page->SetHelpText("");
     return m_populated;
 }
@@ -175,16 +178,16 @@ WZorvaMacroButton* WZorvaDialogToolBar::AddMacroButton(const char* category, con
 BOOL WZorvaDialogToolBar::Populate(const char* category, const char* command) {
     ClearItems(TRUE);
     WZorvaMacroButton* last = nullptr;
-    for (int strip = kFirstStrip; strip <= kLastStrip; ++strip) {
-        for (int index = 0; index < kImagesPerStrip; ++index) AddMacroButton(category, command, strip, index);
+    // One button for each preset image the custom command may take.
+    for (int strip = kFirstPresetRow; strip < kFirstPresetRow + WZTBPresetIconPicker::kPresetStrips;
+         ++strip) {
+        for (int index = 0; index < kPresetsInRow; ++index) AddMacroButton(category, command, strip, index);
     }
     AddItem(INT_MAX, kSpacerCommand, TRUE);
-    last = AddMacroButton(category, command, kFirstStrip, 0);
+    last = AddMacroButton(category, command, kFirstPresetRow, 0);
     if (last) last->SetItemTextMode(TRUE);
     PlaceItems();
-    if (CWnd* main = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr)
-        OnUpdateCmdUI(main->AsFrame(), FALSE);
-    UpdateWindow();
+    ShowFilled(*this);
     CString help;
     if (const WIDManager* ids = GetZrvUiData()->GetIDManager()) ids->GetHelpText(category, command, help);
     if (m_page) m_page->SetHelpText(help);
@@ -198,12 +201,10 @@ BOOL WZorvaDialogToolBar::PopulateEntireDynamicCategory(WCategory& category) {
     for (POSITION position = category.GetFirstCmd(); position;) {
         const char* command = category.GetNextCmd(position);
         if (!command) break;
-        AddMacroButton(name, command, kFirstStrip, 0);
+        AddMacroButton(name, command, kFirstPresetRow, 0);
         any = TRUE;
     }
     PlaceItems();
-    if (CWnd* main = AfxGetThread() ? AfxGetThread()->GetMainWnd() : nullptr)
-        OnUpdateCmdUI(main->AsFrame(), FALSE);
-    UpdateWindow();
+    ShowFilled(*this);
     return any;
 }

@@ -88,7 +88,7 @@ void WMenuCommand::OnLButtonDblClk(UINT, CPoint point) {
 // menu as an item without a command.
 void WMenuCommand::OnKeyDown(UINT key, UINT repeats, UINT flags) {
     const HTREEITEM selected = GetSelectedItem();
-    if (key == 'C' && (GetKeyState(VK_CONTROL) & 0x8000) && IsCommandItem(selected)) {
+    if (key == 'C' && GetKeyState(VK_CONTROL) < 0 && IsCommandItem(selected)) {
         SetContextItem(selected);
         OnCommandCopy();
         return;

@@ -36,10 +36,7 @@ void WMenuTreeCtrl::Initialize(WMenuEditHost* host) {
 }
 
 void WMenuTreeCtrl::MakeImages() {
-    if (m_imagesMade) return;
-    m_images.Reset(LoadTreeIcons(m_iconBitmap));
-    m_imagesMade = m_images != nullptr;
-    if (m_imagesMade) SetImageList(m_images);
+    ShowTreeIcons(*this, m_images, m_iconBitmap);
 }
 
 HTREEITEM WMenuTreeCtrl::Insert(const CString& text, int icon, HTREEITEM parent, HTREEITEM after,

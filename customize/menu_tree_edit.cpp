@@ -11,7 +11,7 @@
 namespace {
 
 bool CtrlDown() {
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    return GetKeyState(VK_CONTROL) < 0;
 }
 
 }  // namespace

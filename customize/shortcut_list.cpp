@@ -20,7 +20,12 @@ namespace {
 constexpr char kClassName[] = "WSCKViewDialog";
 constexpr char kExportError[] = "An error occured during export";
 constexpr int kCsvCells = 4;
-constexpr int kButtonIds[] = {IDHELP, IDOK, IDC_SCK_LIST_PRINT, IDC_SCK_LIST_EXPORT};
+// Rows that the grid is first made room for; it doubles from there.
+constexpr size_t kFirstRows = 256;
+constexpr int kMinColumnWidth = 10;
+// The exported text's first size and its growth, in bytes.
+constexpr int kExportCapacity = 2048;
+constexpr int kExportStep = 1024;
 
 // The titles of the host's string, one to a line.
 std::vector<CString> SplitLines(const CString& text) {
@@ -51,7 +56,7 @@ BEGIN_MESSAGE_MAP(WSCKViewDialog, CDialog)
 END_MESSAGE_MAP()
 
 WSCKViewDialog::WSCKViewDialog(CWnd* parent)
-    : WPlugInWindow<CDialog>(IDD_ZRVUI_SHORTCUT_LIST, parent), m_rowShortcuts(256, nullptr) {
+    : WPlugInWindow<CDialog>(IDD_ZRVUI_SHORTCUT_LIST, parent), m_rowShortcuts(kFirstRows, nullptr) {
     WCtrlContainerList::Register();
 }
 
@@ -78,8 +83,8 @@ BOOL WSCKViewDialog::OnInitDialog() {
     const CRect client = GetClientRect();
     const CRect grid = ScreenToClient(m_grid.GetWindowRect());
     m_gridDistance = CSize(client.right - grid.right, client.bottom - grid.bottom);
-    for (int index = 0; index < 4; ++index) {
-        const CWnd* button = GetDlgItem(kButtonIds[index]);
+    for (size_t index = 0; index < std::size(kMovingButtonIds); ++index) {
+        const CWnd* button = GetDlgItem(kMovingButtonIds[index]);
         const CRect place = button ? ScreenToClient(button->GetWindowRect()) : CRect();
         m_buttonDistances[index] = CSize(client.right - place.left, client.bottom - place.top);
     }
@@ -92,13 +97,13 @@ void WSCKViewDialog::AddColumns() {
     WSCKManager* keys = GetZrvUiData()->GetSckManager();
     const bool tables = keys && keys->AuxTableModesExist();
     std::vector<CString> titles = SplitLines(LoadResourceString(IDS_ZRVUI_SCK_LIST_TITLES));
-    titles.resize(4);
+    titles.resize(kMostColumns);
     if (!tables) titles.erase(titles.begin() + 1);
     const int count = static_cast<int>(titles.size());
     const int width = m_grid.m_hWnd ? m_grid.GetClientRect().Width() / count : 0;
     std::vector<CtrlColumnData> records(static_cast<size_t>(count));
     for (CtrlColumnData& record : records) {
-        record.minWidth = 10;
+        record.minWidth = kMinColumnWidth;
         record.width = width;
         record.construct = &WCtrlColumnStaticText::ConstructCol;
         record.rows = 0;
@@ -111,11 +116,11 @@ void WSCKViewDialog::FillGrid() {
     if (!m_grid.m_hWnd && m_hWnd) m_grid.SubclassDlgItem(IDC_SCK_LIST_GRID, this);
     m_grid.RemoveAllColumns();
     AddColumns();
-    m_rowShortcuts.assign(256, nullptr);
+    m_rowShortcuts.assign(kFirstRows, nullptr);
     WSCKManager* keys = GetZrvUiData()->GetSckManager();
     WCustomizeMgr* commands = GetZrvUiData()->GetCustomizeMgr();
     if (!keys) return;
-    const bool tables = m_grid.GetColumnCount() == 4;
+    const bool tables = m_grid.GetColumnCount() == kMostColumns;
     const int keyColumn = tables ? 2 : 1;
     CString tableName;
     CString command;
@@ -164,7 +169,7 @@ void WSCKViewDialog::SwapRows(int first, int second) {
 }
 
 void WSCKViewDialog::SortByColumn(int column) {
-    if (column < 0 || column >= m_grid.GetColumnCount() || column >= 4) return;
+    if (column < 0 || column >= m_grid.GetColumnCount() || column >= kMostColumns) return;
     const BOOL descending = m_descending[column];
     m_descending[column] = !descending;
     // Row 0 is the swap space while the real rows stand at 1..n; the row array follows.
@@ -203,7 +208,7 @@ void WSCKViewDialog::WriteCsv(WStrBuf& out) {
 }
 
 BOOL WSCKViewDialog::ExportTo(const char* path) {
-    WStrBuf text(2048, 1024);
+    WStrBuf text(kExportCapacity, kExportStep);
     WriteCsv(text);
     std::FILE* file = std::fopen(path, "w");
     bool written = false;
@@ -236,14 +241,14 @@ void WSCKViewDialog::OnHeaderClick(NMHDR* header, LRESULT* result) {
 void WSCKViewDialog::OnSize(UINT /*type*/, int width, int height) {
     Default();
     if (!m_initialized) return;
-    HDWP batch = BeginDeferWindowPos(5);
+    HDWP batch = BeginDeferWindowPos(1 + static_cast<int>(std::size(kMovingButtonIds)));
     const CRect grid = ScreenToClient(m_grid.GetWindowRect());
     if (batch)
         batch =
             DeferWindowPos(batch, m_grid.m_hWnd, nullptr, 0, 0, width - m_gridDistance.cx - grid.left,
                            height - m_gridDistance.cy - grid.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    for (int index = 0; index < 4 && batch; ++index) {
-        if (const CWnd* button = GetDlgItem(kButtonIds[index]))
+    for (size_t index = 0; index < std::size(kMovingButtonIds) && batch; ++index) {
+        if (const CWnd* button = GetDlgItem(kMovingButtonIds[index]))
             batch = DeferWindowPos(batch, button->m_hWnd, nullptr, width - m_buttonDistances[index].cx,
                                    height - m_buttonDistances[index].cy, 0, 0,
                                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -8,10 +8,15 @@ namespace {
 
 constexpr DWORD kPrintFlags =
     PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOPAGENUMS | PD_NOSELECTION;
+// DrawText's tab length, in average characters, where a format gives none; and where a format gives one.
+constexpr int kDefaultTabLength = 8;
+constexpr int kTabLengthShift = 8;
+constexpr UINT kTabLengthBits = 0xFF00U;
 constexpr UINT kHeaderFormat = DT_CENTER | DT_SINGLELINE;
 // Tab stops every 30 average characters.
-constexpr UINT kLineFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (30 << 8);
+constexpr UINT kLineFormat = DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (30 << kTabLengthShift);
 constexpr int kCellsPerLine = 4;
+constexpr int kTenthsOfAPointPerInch = 720;
 
 // The printer of the print dialog.
 class PrinterSurface : public WPrintSurface {
@@ -43,7 +48,7 @@ private:
 // A font of so many tenths of a point for a device of `pixelsPerInch` vertically.
 UniqueFont MakePointFont(const char* face, int tenths, int weight, int pixelsPerInch) {
     LOGFONT font{};
-    font.lfHeight = -MulDiv(tenths, pixelsPerInch, 720);
+    font.lfHeight = -MulDiv(tenths, pixelsPerInch, kTenthsOfAPointPerInch);
     font.lfWeight = weight;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfOutPrecision = OUT_TT_PRECIS;
@@ -55,10 +60,10 @@ UniqueFont MakePointFont(const char* face, int tenths, int weight, int pixelsPer
 // system apart, because not every implementation keeps it from the flags it shares bits with. `extra` are
 // flags such as DT_CALCRECT, which such a format cannot hold.
 int DrawFormatted(HDC dc, const CString& text, CRect& rect, UINT format, UINT extra = 0) {
-    DRAWTEXTPARAMS params{.cbSize = sizeof(DRAWTEXTPARAMS), .iTabLength = 8};
+    DRAWTEXTPARAMS params{.cbSize = sizeof(DRAWTEXTPARAMS), .iTabLength = kDefaultTabLength};
     if (format & DT_TABSTOP) {
-        params.iTabLength = static_cast<int>((format >> 8) & 0xFF);
-        format &= ~0xFF00U;
+        params.iTabLength = static_cast<int>((format & kTabLengthBits) >> kTabLengthShift);
+        format &= ~kTabLengthBits;
     }
     format |= extra;
     CString copy = text;

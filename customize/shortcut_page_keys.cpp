@@ -1,5 +1,6 @@
 // The shortcut-key page's keys: the capture of a typed sequence, its conflicts, the assignment and the list
 // of the selected command's sequences.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr const char* kPrefixConflictText = "Conflicts with multiple shortcuts.";
 // The system posts this after a press of F1, whatever became of the key, and it turns into WM_HELP.
 constexpr UINT kKeyF1Message = 0x004D;
+// What a list box's owner answers to a key: the list's own handling, or nothing more to do.
+constexpr LRESULT kListHandlesKey = -1;
+constexpr LRESULT kKeyHandled = -2;
 
 // The command that an assignment took a sequence from, kept by name when it is dynamic: its ID may go with
 // its last shortcut.
@@ -232,10 +236,10 @@ void WShortcutKeyPage::AssignShortcutKey() {
 }
 
 LRESULT WShortcutKeyPage::OnVKeyToItem(WPARAM wParam, LPARAM lParam) {
-    if (reinterpret_cast<HWND>(lParam) != m_keyList.m_hWnd) return -1;
-    if (LOWORD(wParam) != VK_DELETE) return -1;
+    if (reinterpret_cast<HWND>(lParam) != m_keyList.m_hWnd) return kListHandlesKey;
+    if (LOWORD(wParam) != VK_DELETE) return kListHandlesKey;
     OnDelete();
-    return -2;
+    return kKeyHandled;
 }
 
 void WShortcutKeyPage::OnDelete() {

@@ -274,8 +274,7 @@ LRESULT WDlgToolBars::OnQueryClassName(WPARAM, LPARAM) {
     return reinterpret_cast<LRESULT>(kClassName);
 }
 
-// ---- The launcher
-// ---------------------------------------------------------------------------------------------
+// ---- The launcher -----------------------------------------------------------------------------------------
 
 void WZorvaToolBar::LaunchZorvaToolBarListDlg(CWnd* frame) {
     auto* target = dynamic_cast<CFrameWnd*>(frame ? frame : ZRVUIGetMainFrame());

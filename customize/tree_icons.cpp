@@ -8,8 +8,7 @@ namespace {
 constexpr int kIconSize = 16;
 constexpr COLORREF kTransparent = RGB(0, 255, 0);
 
-}  // namespace
-
+// The caller owns the list; null when the host has no such bitmap.
 HIMAGELIST LoadTreeIcons(UINT bitmapId) {
     const char* name = MAKEINTRESOURCE(bitmapId);
     const UniqueBitmap strip(static_cast<HBITMAP>(
@@ -24,4 +23,13 @@ HIMAGELIST LoadTreeIcons(UINT bitmapId) {
         return nullptr;
     }
     return icons;
+}
+
+}  // namespace
+
+void ShowTreeIcons(CTreeCtrl& tree, UniqueHandle<HIMAGELIST, CloseWith<ImageList_Destroy>>& icons,
+                   UINT bitmapId) {
+    if (icons) return;
+    icons.Reset(LoadTreeIcons(bitmapId));
+    if (icons) tree.SetImageList(icons);
 }

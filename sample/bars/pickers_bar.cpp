@@ -126,8 +126,8 @@ private:
         const ItemData* row =
             item ? WZorvaToolBar::FindItemData(GetParentBar()->GetTopLevelFrame(), item->command) : nullptr;
         if (!bitmaps || !row) return;
-        const UINT look =
-            0x40 | ((state & kCMBItemDisabled) ? 0x2 : 0) | ((state & kCMBItemSelected) ? 0x1 : 0);
+        const UINT look = kButtonFlat | ((state & kCMBItemDisabled) ? kButtonDisabled : 0U) |
+                          ((state & kCMBItemSelected) ? kButtonFramed : 0U);
         bitmaps->DrawButton(dc, rect, row->firstBitmapIndex, row->secondBitmapIndex, look, 0, nullptr, FALSE);
     }
 

@@ -92,6 +92,14 @@ protected:
         Click(point);
         WaitForUiThread();
     }
+    // The menu tree's label edit is open and holds the text.
+    void ExpectLabelEdit(const char* text) {
+        OnUiThread([&] {
+            const HWND edit = TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd);
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(CWnd::FromHandle(edit)->GetWindowText(), text);
+        });
+    }
     // Copies the menu tree's selection by its key.
     void CopyInMenuTree() {
         OnUiThread([&] { m_page.GetMenuTree().SetFocus(); });
@@ -110,11 +118,7 @@ protected:
     void AddToolsPopupWithOpen() {
         SelectFirstMenuItem();
         ClickControl(IDC_MNU_ADD_MENU);
-        OnUiThread([&] {
-            const HWND edit = TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd);
-            ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(CWnd::FromHandle(edit)->GetWindowText(), "New Menu");
-        });
+        ExpectLabelEdit("New Menu");
         TypeText("Tools");
         PressKey(VK_RETURN);
         WaitForUiThread();
@@ -314,11 +318,7 @@ TEST_F(MenusPageTest, NamesMovesAndRemovals) {
         PressKey(VK_DELETE);
         PressKey(VK_RETURN);
         WaitForUiThread();
-        OnUiThread([&] {
-            const HWND edit = TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd);
-            ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(CWnd::FromHandle(edit)->GetWindowText(), "&Edit");
-        });
+        ExpectLabelEdit("&Edit");
         TypeText(" Change ");
         PressKey(VK_RETURN);
         WaitForUiThread();

@@ -3,12 +3,10 @@
 #include <filesystem>
 #include <tuple>
 
-#include "framework/handle.h"
 #include "sample/res/resource.h"
 #include "support/bytes.h"
 #include "support/input.h"
-#include "support/temp_folder.h"
-#include "support/ui_test.h"
+#include "tests/sample/sample_process.h"
 #include "zrvui/core/resources.h"
 #include "zrvui/customize/bar_list_resources.h"
 #include "zrvui/customize/commands_page_ids.h"
@@ -35,54 +33,37 @@ bool Holds(const Bytes& file, const Bytes& part) {
     return !std::ranges::search(file, part).empty();
 }
 
-class Sample : public CheckedTest {
+class Sample : public SampleProcess {
 protected:
-    ~Sample() override {
-        if (m_process) TerminateProcess(m_process, EXIT_FAILURE);
-    }
-
-    // Answers whether the main window came up.
-    bool Start(const char* options = "") {
-        CString command =
-            FormatText(R"(zrvui_sample.exe %s --workspace "%s")", options, m_folder.PathOf("workspace"));
-        STARTUPINFO startup = {.cb = sizeof startup};
-        PROCESS_INFORMATION started{};
-        if (!CreateProcess(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &started))
-            return false;
-        m_process.Reset(started.hProcess);
-        CloseHandle(started.hThread);
-        return PumpUntil([this] {
-            m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
-            if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
-            return IsWindowVisible(m_window);
-        });
-    }
-
     // Answers the exit code, which is STILL_ACTIVE if the process would not end.
     DWORD Exit() {
         PostMessage(m_window, WM_COMMAND, ID_APP_EXIT, 0);
-        WaitForSingleObject(m_process, kPatience.count());
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(m_process, &code);
-        return code;
+        return WaitForExit();
     }
 
-    CRect Place() const {
-        CRect place;
-        GetWindowRect(m_window, &place);
-        return place;
-    }
+    CRect Place() const { return RectOf(m_window); }
 
     // A message box or other dialog of the sample, or null.
     HWND MessageBoxOfSample() const {
         const HWND box = FindWindow("#32770", nullptr);
         DWORD process = 0;
         GetWindowThreadProcessId(box, &process);
-        return box && process == GetProcessId(m_process) ? box : nullptr;
+        return box && process == m_processId ? box : nullptr;
     }
 
-    CString WorkspaceFile(const char* name) const { return m_folder.PathOf("workspace") + '\\' + name; }
+    // Opens the customise sheet and turns to the page that holds the control; null when no page does.
+    HWND OpenSheetAtPageWith(int control, HWND& sheet) const {
+        PostMessage(m_window, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
+        if (!PumpUntil([&] { return IsWindowVisible(sheet = FindWindow("#32770", "Customize")); }))
+            return nullptr;
+        return TurnSheetToPageWith(sheet, control);
+    }
+
+    // Closes the dialog as its Cancel button does; answers whether it went.
+    [[nodiscard]] static bool Cancel(HWND dialog) {
+        PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        return PumpUntil([&] { return !IsWindow(dialog); });
+    }
 
     // The float frame of the zoom docker, once it shows; empty when it does not.
     static CRect ZoomFrame() {
@@ -93,10 +74,6 @@ protected:
         });
         return place;
     }
-
-    TempFolder m_folder;
-    UniqueKernelHandle m_process;
-    HWND m_window = nullptr;
 };
 
 TEST_F(Sample, StartsEndsCleanlyAndKeepsItsWorkspace) {
@@ -283,57 +260,20 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     for (HWND window = nullptr; (window = FindWindowEx(nullptr, window, "#32770", "Customize")) != nullptr;)
         ++sheets;
     EXPECT_EQ(sheets, 1);
-    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    ASSERT_TRUE(Cancel(sheet));
     EXPECT_EQ(Exit(), 0U);
-}
-
-// A control's text, asked for across the processes.
-std::string TextOf(HWND window) {
-    char text[128] = {};
-    SendMessage(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-// The window that has the focus in the thread of `window`, which may be another process's.
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{.cbSize = sizeof info};
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
-// Opens the customise sheet and turns to the page that holds the control; null when no page does.
-HWND OpenSheetAtPageWith(HWND frame, int control, HWND& sheet) {
-    PostMessage(frame, WM_COMMAND, ID_ZRVUI_CUSTOMIZE, 0);
-    if (!PumpUntil([&] { return IsWindowVisible(sheet = FindWindow("#32770", "Customize")); }))
-        return nullptr;
-    const HWND tabs = reinterpret_cast<HWND>(SendMessage(sheet, PSM_GETTABCONTROL, 0, 0));
-    const int pages = static_cast<int>(SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0));
-    HWND found = nullptr;
-    const auto shown = [&] {
-        for (HWND page = FindWindowEx(sheet, nullptr, "#32770", nullptr); page;
-             page = FindWindowEx(sheet, page, "#32770", nullptr)) {
-            if (IsWindowVisible(page) && GetDlgItem(page, control)) return (found = page) != nullptr;
-        }
-        return false;
-    };
-    for (int index = 0; index < pages && !found; ++index) {
-        PostMessage(sheet, PSM_SETCURSEL, index, 0);
-        std::ignore = PumpUntil(shown, std::chrono::milliseconds(1500));
-    }
-    return found;
 }
 
 TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {
     ASSERT_TRUE(Start());
     HWND sheet = nullptr;
-    const HWND page = OpenSheetAtPageWith(m_window, IDC_MNU_MENU_TREE, sheet);
+    const HWND page = OpenSheetAtPageWith(IDC_MNU_MENU_TREE, sheet);
     ASSERT_TRUE(page);
     EXPECT_GT(SendMessage(GetDlgItem(page, IDC_MNU_MENU_TREE), TVM_GETCOUNT, 0, 0), 5);
     const HWND combo = GetDlgItem(page, IDC_MNU_MENU_COMBO);
     EXPECT_TRUE(IsWindowVisible(combo));
     EXPECT_GT(SendMessage(combo, CB_GETCOUNT, 0, 0), 1);
-    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    ASSERT_TRUE(Cancel(sheet));
     EXPECT_EQ(Exit(), 0U);
 }
 
@@ -342,7 +282,7 @@ TEST_F(Sample, ShowsTheMenusPageWithTheMainAndContextMenus) {
 TEST_F(Sample, AMenuMadeOnTheMenusPageOutlivesARestart) {
     const auto edit = [&](int closeWith) {
         HWND sheet = nullptr;
-        const HWND page = OpenSheetAtPageWith(m_window, IDC_MNU_MENU_TREE, sheet);
+        const HWND page = OpenSheetAtPageWith(IDC_MNU_MENU_TREE, sheet);
         ASSERT_TRUE(page);
         const HWND menus = GetDlgItem(page, IDC_MNU_MENU_TREE);
         const auto count = [&] { return SendMessage(menus, TVM_GETCOUNT, 0, 0); };
@@ -395,7 +335,7 @@ TEST_F(Sample, AMenuMadeOnTheMenusPageOutlivesARestart) {
 TEST_F(Sample, TheSheetReachesTheShortcutPageWhichSeesWhatAKeyBegins) {
     ASSERT_TRUE(Start());
     HWND sheet = nullptr;
-    const HWND page = OpenSheetAtPageWith(m_window, IDC_SCK_KEY_EDIT, sheet);
+    const HWND page = OpenSheetAtPageWith(IDC_SCK_KEY_EDIT, sheet);
     ASSERT_TRUE(page);
     EXPECT_GT(SendMessage(GetDlgItem(page, IDC_SCK_COMMAND_TREE), TVM_GETCOUNT, 0, 0), 10);
 
@@ -410,15 +350,14 @@ TEST_F(Sample, TheSheetReachesTheShortcutPageWhichSeesWhatAKeyBegins) {
         return TextOf(GetDlgItem(page, IDC_SCK_CONFLICT_TEXT)) == "Conflicts with multiple shortcuts.";
     }));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(page, IDC_SCK_ASSIGN)));
-    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    ASSERT_TRUE(Cancel(sheet));
     EXPECT_EQ(Exit(), 0U);
 }
 
 TEST_F(Sample, ItsCommandsPageFillsItsBarFromTheMasterMenu) {
     ASSERT_TRUE(Start());
     HWND sheet = nullptr;
-    const HWND page = OpenSheetAtPageWith(m_window, IDC_ZRVUI_CMD_TREE, sheet);
+    const HWND page = OpenSheetAtPageWith(IDC_ZRVUI_CMD_TREE, sheet);
     ASSERT_TRUE(page);
     // The frame behind the sheet is enabled while the page shows, so that its bars take drags.
     EXPECT_TRUE(PumpUntil([&] { return IsWindowEnabled(m_window) != FALSE; }));
@@ -426,14 +365,10 @@ TEST_F(Sample, ItsCommandsPageFillsItsBarFromTheMasterMenu) {
     const auto first = reinterpret_cast<HTREEITEM>(SendMessage(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
     ASSERT_TRUE(first);
     SendMessage(tree, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(first));
-    constexpr int kPageBarId = 0xE800;
-    HWND bar = nullptr;
-    while ((bar = FindWindowEx(page, bar, nullptr, nullptr)) && GetDlgCtrlID(bar) != kPageBarId) {
-    }
+    const HWND bar = PageBarOf(page);
     ASSERT_TRUE(bar);
     EXPECT_TRUE(IsWindowVisible(bar));
-    PostMessage(sheet, WM_COMMAND, IDCANCEL, 0);
-    ASSERT_TRUE(PumpUntil([&] { return !IsWindow(sheet); }));
+    ASSERT_TRUE(Cancel(sheet));
     EXPECT_TRUE(IsWindowEnabled(m_window));
     EXPECT_EQ(Exit(), 0U);
 }

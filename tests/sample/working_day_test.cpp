@@ -4,38 +4,22 @@
 #include <string>
 
 #include "framework/bar_styles.h"
-#include "framework/handle.h"
 #include "framework/ids.h"
 #include "framework/property_sheet.h"
 #include "support/input.h"
-#include "support/temp_folder.h"
-#include "support/ui_test.h"
+#include "tests/sample/sample_process.h"
 #include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
 
 namespace {
 
-// The bar on the commands page that shows the buttons of the chosen category.
-constexpr int kPageBarId = 0xE800;
 // Pixels from a docked bar's edge to where a press is on no button, and from the corner of the commands
 // page's bar to the middle of its first button.
 constexpr int kBarMargin = 4;
 constexpr int kToFirstButton = 15;
 // Where a docked group's caption is, from the top-left corner of the group.
 constexpr CSize kGroupCaption(40, -8);
-
-std::string TextOf(HWND window) {
-    char text[256] = {};
-    SendMessage(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return text;
-}
-
-CRect RectOf(HWND window) {
-    CRect rect;
-    GetWindowRect(window, &rect);
-    return rect;
-}
 
 LRESULT CountOf(HWND window, UINT message) {
     return SendMessage(window, message, 0, 0);
@@ -92,30 +76,14 @@ void PrintTo(const Places& places, std::ostream* out) {
          << ' ' << places.standard;
 }
 
-class WorkingDay : public CheckedTest {
+class WorkingDay : public SampleProcess {
 protected:
-    ~WorkingDay() override {
-        if (m_process) TerminateProcess(m_process, EXIT_FAILURE);
-    }
-
     // Answers whether the main window came up with its bars.
     bool Start(const char* options = "") {
-        CString command =
-            FormatText(R"(zrvui_sample.exe %s --workspace "%s")", options, m_folder.PathOf("workspace"));
-        STARTUPINFO startup = {.cb = sizeof startup};
-        PROCESS_INFORMATION started{};
-        if (!CreateProcess(nullptr, command.GetBuffer(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                           &startup, &started))
-            return false;
-        m_process.Reset(started.hProcess);
-        m_processId = started.dwProcessId;
-        CloseHandle(started.hThread);
-        return PumpUntil([this] {
-            m_window = FindWindow(nullptr, "Zorva Sketch - [Evening Lake]");
-            if (!m_window) m_window = FindWindow(nullptr, "Evening Lake - Zorva Sketch");
-            return IsWindowVisible(m_window) && IsWindowVisible(Bar("Standard")) &&
-                   IsWindowVisible(Bar("Greys")) && IsWindowVisible(StatusBar());
-        });
+        return SampleProcess::Start(options) && PumpUntil([this] {
+                   return IsWindowVisible(Bar("Standard")) && IsWindowVisible(Bar("Greys")) &&
+                          IsWindowVisible(StatusBar());
+               });
     }
 
     // Quits as the user does, with the keys of the main window; answers the exit code, which is STILL_ACTIVE
@@ -123,10 +91,7 @@ protected:
     DWORD Quit() {
         if (!WaitUntilActive()) return STILL_ACTIVE;
         PressKeys({VK_MENU, VK_F4});
-        WaitForSingleObject(m_process, kPatience.count());
-        DWORD code = STILL_ACTIVE;
-        GetExitCodeProcess(m_process, &code);
-        return code;
+        return WaitForExit();
     }
 
     // The menu that the host shows, or null.
@@ -143,11 +108,7 @@ protected:
     // Clicks a control, and waits until the keyboard goes to it.
     [[nodiscard]] bool ClickToFocus(HWND control) const {
         Click(CenterOf(control));
-        return PumpUntil([&] {
-            GUITHREADINFO thread{.cbSize = sizeof thread};
-            return GetGUIThreadInfo(GetWindowThreadProcessId(control, nullptr), &thread) &&
-                   thread.hwndFocus == control;
-        });
+        return PumpUntil([&] { return FocusOf(control) == control; });
     }
 
     [[nodiscard]] bool WaitUntilActive() const {
@@ -185,22 +146,7 @@ protected:
         return PumpUntil([this] { return IsWindowVisible(m_sheet = FindWindow("#32770", "Customize")); });
     }
 
-    // Turns the sheet to the page that holds the control; null when no page does.
-    HWND TurnToPageWith(int control) const {
-        const HWND tabs = PropSheet_GetTabControl(m_sheet);
-        const LRESULT pages = CountOf(tabs, TCM_GETITEMCOUNT);
-        for (LRESULT index = 0; index < pages; ++index) {
-            PostMessage(m_sheet, PSM_SETCURSEL, index, 0);
-            HWND page = nullptr;
-            if (!PumpUntil([&] {
-                    page = PropSheet_GetCurrentPageHwnd(m_sheet);
-                    return CountOf(tabs, TCM_GETCURSEL) == index && IsWindowVisible(page);
-                }))
-                return nullptr;
-            if (GetDlgItem(page, control)) return page;
-        }
-        return nullptr;
-    }
+    HWND TurnToPageWith(int control) const { return TurnSheetToPageWith(m_sheet, control); }
 
     [[nodiscard]] bool CloseSheetWith(int button) const {
         Click(CenterOf(GetDlgItem(m_sheet, button)));
@@ -237,10 +183,6 @@ protected:
         EXPECT_GT(RectOf(StatusBar()).Height(), top.Height() * 3 / 2);
     }
 
-    TempFolder m_folder;
-    UniqueKernelHandle m_process;
-    DWORD m_processId = 0;
-    HWND m_window = nullptr;
     HWND m_sheet = nullptr;
 };
 
@@ -252,10 +194,7 @@ protected:
         ASSERT_TRUE(page);
         ASSERT_TRUE(ClickToFocus(GetDlgItem(page, IDC_ZRVUI_CMD_TREE)));
         PressKey(VK_HOME);
-        HWND pageBar = nullptr;
-        while ((pageBar = FindWindowEx(page, pageBar, nullptr, nullptr)) &&
-               GetDlgCtrlID(pageBar) != kPageBarId) {
-        }
+        const HWND pageBar = PageBarOf(page);
         ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(pageBar); }));
         const CRect buttons = RectOf(pageBar);
         const HWND standard = Bar("Standard");

@@ -4,6 +4,9 @@
 
 namespace {
 
+// From here up the IDs are the framework's, which are written in hexadecimal.
+constexpr UINT kFirstFrameworkId = 0xE000;
+
 void AppendPlainItem(HMENU menu, const std::string& item) {
     const std::size_t equals = item.rfind('=');
     if (item == "-") {
@@ -39,7 +42,7 @@ std::string DescribeItem(HMENU menu, int position) {
     const UINT id = GetMenuItemID(menu, position);
     if (id == 0) return "-";
     CString number;
-    number.Format(id < 0xE000 ? "%u" : "0x%X", id);
+    number.Format(id < kFirstFrameworkId ? "%u" : "0x%X", id);
     return text + '=' + number.Str();
 }
 

@@ -44,7 +44,9 @@ LoadedModule ModuleAt(const void* address) {
 }
 
 std::vector<LoadedModule> OurModules() {
-    std::vector<HMODULE> handles(256);
+    // Far more than a test program loads; the rest of the array stays null.
+    constexpr size_t kMostModules = 256;
+    std::vector<HMODULE> handles(kMostModules);
     DWORD size = 0;
     EnumProcessModules(GetCurrentProcess(), handles.data(), handles.size() * sizeof(HMODULE), &size);
 

@@ -126,7 +126,6 @@ private:
     HTREEITEM m_contextItem = nullptr;
     UniqueHandle<HIMAGELIST, CloseWith<ImageList_Destroy>> m_images;
     TVINSERTSTRUCT m_insert{};
-    BOOL m_imagesMade = FALSE;
     BOOL m_keepEmptyPopups = FALSE;
     BOOL m_keepEmptyCategories = FALSE;
     // The root item of each custom category. Its text is only what the filter left of the name.

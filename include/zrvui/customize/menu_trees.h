@@ -166,7 +166,6 @@ private:
 
     WCustomizeMgr* m_manager;
     UINT m_iconBitmap;
-    BOOL m_imagesMade = FALSE;
     UniqueHandle<HIMAGELIST, CloseWith<ImageList_Destroy>> m_images;
     CString m_separatorMarker;
     CString m_emptyMarker;

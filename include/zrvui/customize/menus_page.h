@@ -100,7 +100,6 @@ private:
     void SelectFirstItem();
     // Builds the live menu `index` from the tree.
     void ChangeMenuA(int index);
-    void InsertAfterSelection(HTREEITEM item);
     HTREEITEM InsertItem(const CString& text, int icon, int selectedIcon, WMenuItemData* data);
     void MarkChanged() { SetChangedFlag(TRUE, TRUE); }
     void Enable(int id, BOOL enable);

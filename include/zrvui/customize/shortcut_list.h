@@ -5,6 +5,7 @@
 // WSCKViewDialog is run on the stack with DoModal; the print dialog it opens borrows its grid.
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "controls/ctrl_container_list.h"
@@ -137,6 +138,11 @@ protected:
     LRESULT OnQueryClassName(WPARAM, LPARAM);
 
 private:
+    // Command, table, keys and description; the table's column is left out where the host has one table.
+    static constexpr int kMostColumns = 4;
+    // The buttons that keep their distance from the client area's bottom-right corner as the dialog sizes.
+    static constexpr int kMovingButtonIds[] = {IDHELP, IDOK, IDC_SCK_LIST_PRINT, IDC_SCK_LIST_EXPORT};
+
     void AddColumns();
 
     WCtrlContainerList m_grid;
@@ -149,6 +155,6 @@ private:
     // Distances of the grid's right-bottom corner and of each button's left-top corner from the client
     // area's bottom-right corner.
     CSize m_gridDistance;
-    CSize m_buttonDistances[4];
-    BOOL m_descending[4] = {};  // Per column: whether its next sort is descending.
+    CSize m_buttonDistances[std::size(kMovingButtonIds)];
+    BOOL m_descending[kMostColumns] = {};  // Per column: whether its next sort is descending.
 };
