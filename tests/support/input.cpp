@@ -90,9 +90,13 @@ bool WouldDoubleClick(CPoint point) {
 // A modifier is read, not handled: a drag takes Ctrl or Shift from the key state that the system gives it
 // with the button's release. That is the state of the UI thread, which follows a press only once the thread
 // has read it from its queue, or has looked at the keyboard since; a thread that rests in a drag's loop may
-// have done neither. So the step ends when the UI thread sees the key as the script left it.
+// have done neither. So the step ends when the UI thread sees the key as the script left it. Keys for
+// another process's window never reach this one's queue, and what that process sees cannot be asked.
 void AwaitModifierState(int key, bool down) {
     if (!std::ranges::count(kModifierKeys, key)) return;
+    DWORD foreground = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &foreground);
+    if (foreground != GetCurrentProcessId()) return;
     if (!WaitUntil([&] { return (GetKeyState(key) < 0) == down; }))
         ADD_FAILURE() << "The UI thread does not see key " << key << (down ? " down." : " up.");
 }
