@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <vector>
 
 #include "core/menus/menu_text.h"
 #include "zrvui/core/resources.h"

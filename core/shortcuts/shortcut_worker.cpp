@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "core/shortcuts/keyboard.h"
 #include "framework/callback.h"

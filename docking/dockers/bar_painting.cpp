@@ -8,6 +8,7 @@
 #include "framework/dock_rows.h"
 #include "utilities/stock_objects.h"
 #include "zrvui/core/ui_data.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/resources.h"
 
 namespace {

@@ -1,4 +1,5 @@
 // Where a docker goes on a docking bar, and how it gets there.
+#include <memory>
 #include <ranges>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "docking/dockers/docker_helpers.h"
 #include "framework/dock_rows.h"
 #include "zrvui/docking/dock_page.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 

@@ -13,6 +13,8 @@
 #include "framework/tracking_loop.h"
 #include "utilities/platform_info.h"
 #include "utilities/screens.h"
+#include "zrvui/docking/dock_object.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 #include "zrvui/docking/resources.h"

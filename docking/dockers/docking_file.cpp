@@ -6,8 +6,10 @@
 #include "core/config/config_archive.h"
 #include "docking/dockers/docker_helpers.h"
 #include "zrvui/docking/dock_dialog.h"
+#include "zrvui/docking/dock_object.h"
 #include "zrvui/docking/dock_page.h"
 #include "zrvui/docking/dock_sheet.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 

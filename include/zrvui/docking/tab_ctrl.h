@@ -5,6 +5,7 @@
 // its length along the row and its thickness across it, whatever the side.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "framework/tab_control.h"

@@ -1,6 +1,7 @@
 #include "core/menus/menu_from_tree.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
