@@ -20,12 +20,6 @@ bool CanJoin(WZorvaDockObj& docker, WZorvaDockObj& target) {
     return groupClass && target.GetDockWindow()->IsKindOf(groupClass);
 }
 
-// The group of a page that is alone in it. Moving such a page is moving the group.
-WZorvaDockObj* SoleGroupOf(WZorvaDockObj& docker) {
-    WZorvaDockObj* group = docker.FindGroup();
-    return group && group->GetItemCount() == 1 ? group : nullptr;
-}
-
 }  // namespace
 
 CRect WZorvaDockBar::GetObjectVisibleRect(WZorvaDockObj& docker) {

@@ -112,10 +112,7 @@ BOOL WZorvaDockBar::ArchiveDockBar(CArchive& archive, int version) {
 
 void WZorvaDockBar::StoreSection(CArchive& archive, int version) {
     archive << m_bMinimized << GetCount();
-    for (WZorvaDockObj* docker : m_dockers) {
-        docker->ArchiveObject(archive, version);
-        if (!docker->Archive(archive, version)) throw CArchiveException();
-    }
+    for (WZorvaDockObj* docker : m_dockers) StoreDocker(archive, *docker, version);
 }
 
 bool WZorvaDockBar::LoadSection(CArchive& archive, int version) {
