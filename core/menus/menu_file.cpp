@@ -1,6 +1,7 @@
 #include "core/menus/menu_file.h"
 
 #include <optional>
+#include <utility>
 
 #include "core/menus/derived_menus.h"
 #include "core/menus/menu_helpers.h"

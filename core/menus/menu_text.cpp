@@ -1,6 +1,7 @@
 #include "core/menus/menu_text.h"
 
 #include <string_view>
+#include <utility>
 
 #include "i18n/language.h"
 #include "zrvui/core/command_info.h"

@@ -2,6 +2,7 @@
 // a count and so many dockers. A docker is its record and then whatever its kind stores.
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 #include "core/config/config_archive.h"
 #include "docking/dockers/docker_helpers.h"

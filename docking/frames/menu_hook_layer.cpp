@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/callback.h"
 #include "framework/in_place_frame.h"
 #include "framework/mdi.h"

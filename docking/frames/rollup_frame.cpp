@@ -1,4 +1,6 @@
 // The roll-up frame's geometry and the working of its buttons.
+#include <utility>
+
 #include "controls/sounds.h"
 #include "controls/tool_tips.h"
 #include "docking/dockers/docker_sounds.h"

@@ -2,6 +2,7 @@
 #include "zrvui/docking/tab_ctrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "controls/hover.h"
 #include "controls/tool_tips.h"
