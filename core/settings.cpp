@@ -8,8 +8,10 @@
 
 namespace {
 
+constexpr int kDefaultTipCharacters = 39;
+
 int g_toolTipsEnabled = TRUE;
-int g_tipCharacters = 39;
+int g_tipCharacters = kDefaultTipCharacters;
 std::optional<float> g_tipCharacterWidth;  // Measured when first needed.
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "zrvui/core/command_info.h"
 
+#include <utility>
+
 #include "core/menus/menu_text.h"
 #include "zrvui/core/cmd_string_parser.h"
 #include "zrvui/core/id_manager.h"

@@ -1,5 +1,7 @@
 #include "zrvui/core/id_manager.h"
 
+#include <utility>
+
 #include "core/shortcuts/shortcut_worker.h"
 #include "framework/command_target.h"
 #include "zrvui/core/ui_data.h"

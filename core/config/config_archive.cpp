@@ -1,5 +1,7 @@
 #include "core/config/config_archive.h"
 
+#include <utility>
+
 #include "core/config/config_open.h"
 #include "core/config/config_path.h"
 #include "core/config/res_config_file.h"

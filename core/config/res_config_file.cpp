@@ -1,5 +1,7 @@
 #include "core/config/res_config_file.h"
 
+#include <span>
+
 #include "framework/module.h"
 #include "zrvui/core/resources.h"
 

@@ -1,5 +1,8 @@
 #include "core/menus/menu_file.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/menus/derived_menus.h"
 #include "core/menus/menu_helpers.h"
 #include "core/menus/menu_merger.h"

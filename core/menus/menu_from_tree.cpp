@@ -17,7 +17,7 @@ namespace {
 // The command ID of an item with data, 0 for one without; nothing for a dynamic command that can get none.
 std::optional<UINT> CommandIdOf(const WMenuItemData* data) {
     if (!data) return 0;
-    if (data->id != -1) return static_cast<UINT>(data->id);
+    if (data->id != kDynamicMenuItemId) return static_cast<UINT>(data->id);
     WIDManager* ids = GetZrvUiData()->GetIDManager();
     const UINT id = ids ? ids->AllocateID(data->category, data->command) : 0;
     return id != 0 ? std::optional(id) : std::nullopt;

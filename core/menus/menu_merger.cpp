@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/menus/menu_text.h"
 #include "zrvui/core/resources.h"

@@ -1,6 +1,7 @@
 #include "core/menus/menu_records.h"
 
 #include <cstring>
+#include <utility>
 
 #include "core/menus/menu_text.h"
 #include "framework/ids.h"

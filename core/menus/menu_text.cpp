@@ -1,6 +1,7 @@
 #include "core/menus/menu_text.h"
 
 #include <string_view>
+#include <utility>
 
 #include "i18n/language.h"
 #include "zrvui/core/command_info.h"
@@ -8,7 +9,7 @@
 bool StartsWithMnemonicGroup(std::string_view text) {
     if (text == "(") return true;
     if (!text.starts_with("(&") || text.starts_with("(&&") || text.starts_with("(& ")) return false;
-    return text.size() < 4 || text[3] == ')';
+    return text.size() < kMnemonicGroupLength || text[kMnemonicGroupLength - 1] == ')';
 }
 
 namespace {
@@ -17,7 +18,7 @@ std::string WithoutMnemonics(std::string_view text, bool farEast) {
     std::string kept;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (farEast && StartsWithMnemonicGroup(text.substr(i))) {
-            i += 3;
+            i += kMnemonicGroupLength - 1;  // The loop's own step passes the closing bracket.
             continue;
         }
         if (text[i] == '&' && i + 1 < text.size() && text[i + 1] != ' ') ++i;

@@ -17,6 +17,7 @@ ZRVUI_INTERNAL void StripMenuText(CString& text, int flags);
 // Whether the text starts with the group that stands for the mnemonic in Far-East texts, such as "(&F)".
 // Those texts have no letter to underline. The group may be cut short by the end of the text.
 ZRVUI_INTERNAL bool StartsWithMnemonicGroup(std::string_view text);
+inline constexpr std::size_t kMnemonicGroupLength = 4;  // A whole group: bracket, ampersand, letter, bracket.
 
 inline CString StrippedMenuText(CString text, int flags) {
     StripMenuText(text, flags);

@@ -1,6 +1,9 @@
 // Which file holds the user's shortcuts, and returning to it as it was before customising.
 #include <array>
+#include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/config/config_path.h"
 #include "core/config/profile.h"

@@ -11,14 +11,16 @@ namespace {
 constexpr UINT kKeyCount = 255;  // Key 255 stands for a character that no key types.
 constexpr BYTE kKeyDown = 0x80;
 
-using KeyboardState = std::array<BYTE, 256>;
+using KeyboardState = std::array<BYTE, kKeyCount + 1>;
+// What one key types: two characters when a pending accent cannot combine with the key.
+using TypedCharacters = std::array<WORD, 2>;
 
 struct KeyCharacters {
     BYTE plain;
     BYTE shifted;
 };
 
-int PressKey(UINT virtualKey, bool shifted, HKL layout, std::array<WORD, 2>& typed) {
+int PressKey(UINT virtualKey, bool shifted, HKL layout, TypedCharacters& typed) {
     KeyboardState state{};
     state[VK_SHIFT] = shifted ? kKeyDown : 0;
     const UINT scanCode = MapVirtualKeyEx(virtualKey, MAPVK_VK_TO_VSC, layout);
@@ -27,12 +29,12 @@ int PressKey(UINT virtualKey, bool shifted, HKL layout, std::array<WORD, 2>& typ
 
 // A dead key would otherwise put its accent on the next character.
 void FlushDeadKey(HKL layout) {
-    std::array<WORD, 2> typed{};
+    TypedCharacters typed{};
     PressKey(VK_SPACE, false, layout, typed);
 }
 
 BYTE TypeKey(UINT virtualKey, bool shifted, HKL layout) {
-    std::array<WORD, 2> typed{};
+    TypedCharacters typed{};
     const int count = PressKey(virtualKey, shifted, layout, typed);
     if (count < 0) FlushDeadKey(layout);
     return count != 0 ? LOBYTE(typed[0]) : 0;

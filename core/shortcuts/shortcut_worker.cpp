@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/shortcuts/keyboard.h"
 #include "framework/callback.h"

@@ -1,3 +1,4 @@
+#include <memory>
 #include <utility>
 
 #include "core/shortcuts/map_position.h"

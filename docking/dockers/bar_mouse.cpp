@@ -8,6 +8,7 @@
 #include "framework/dock_rows.h"
 #include "zrvui/core/settings.h"
 #include "zrvui/docking/dock_sheet.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/resources.h"
 

@@ -8,6 +8,7 @@
 #include "framework/dock_rows.h"
 #include "utilities/stock_objects.h"
 #include "zrvui/core/ui_data.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/resources.h"
 
 namespace {
@@ -23,6 +24,11 @@ constexpr CRect kLeftGlyph(148, 0, 156, 8);
 constexpr UINT kHotButton = kButtonFramed | kButtonFlat | kButtonCentered;
 constexpr int kTitleIndent = 18;
 constexpr int kTitleButtonInset = 4;
+// Across a caption, where each of the grip's two etched lines begins.
+constexpr int kGripLines[] = {7, 10};
+// Across a splitter, its first line. The second follows at once, or one pixel apart while the splitter is
+// hot.
+constexpr int kSplitterLine = 3;
 
 class BarPainter {
 public:
@@ -57,7 +63,7 @@ public:
     void Caption(const CRect& caption, const CRect& window, const CString& title) {
         if (caption.IsRectEmpty()) return;
         const bool level = !IsHorizontalPos(m_side);
-        for (const int offset : {7, 10}) {
+        for (const int offset : kGripLines) {
             Line(caption, level, offset, kStockHighlightPen);
             Line(caption, level, offset + 1, kStockShadowPen);
         }
@@ -78,8 +84,8 @@ public:
         if (rect.IsRectEmpty()) return;
         const bool level = IsHorizontalPos(m_side) != withinLine;
         if (withinLine) rect.DeflateRect(AsHorizontal(CSize(1, 0), level));
-        Line(rect, level, 3, hot ? kStockHighlightPen : kStockShadowPen);
-        Line(rect, level, hot ? 5 : 4, hot ? kStockShadowPen : kStockHighlightPen);
+        Line(rect, level, kSplitterLine, hot ? kStockHighlightPen : kStockShadowPen);
+        Line(rect, level, kSplitterLine + (hot ? 2 : 1), hot ? kStockShadowPen : kStockHighlightPen);
     }
 
     void TitleButton(const CRect& rect, const CString& title) {

@@ -1,4 +1,5 @@
 // Where a docker goes on a docking bar, and how it gets there.
+#include <memory>
 #include <ranges>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "docking/dockers/docker_helpers.h"
 #include "framework/dock_rows.h"
 #include "zrvui/docking/dock_page.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 
@@ -16,12 +18,6 @@ bool CanJoin(WZorvaDockObj& docker, WZorvaDockObj& target) {
     const CRuntimeClass* groupClass =
         docker.IsContainerItem() ? docker.GetDockWindow()->GetRuntimeClass() : docker.GetDockingContainer();
     return groupClass && target.GetDockWindow()->IsKindOf(groupClass);
-}
-
-// The group of a page that is alone in it. Moving such a page is moving the group.
-WZorvaDockObj* SoleGroupOf(WZorvaDockObj& docker) {
-    WZorvaDockObj* group = docker.FindGroup();
-    return group && group->GetItemCount() == 1 ? group : nullptr;
 }
 
 }  // namespace

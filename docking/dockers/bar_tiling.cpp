@@ -9,6 +9,7 @@
 #include "framework/thread.h"
 #include "framework/tracking_loop.h"
 #include "zrvui/core/app_notification.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 
 namespace {

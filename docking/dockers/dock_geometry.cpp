@@ -56,11 +56,12 @@ int IndexFromPoint(std::span<const DockedRect> dockers, CPoint point) {
 }
 
 DockWhere GetTargetLocation(const CRect& target, CPoint point, bool groupZone) {
-    const CSize tenth(target.Width() / 10, target.Height() / 10);
-    if (point.x < target.left + tenth.cx) return kWhereLeft;
-    if (point.x > target.right - tenth.cx) return kWhereRight;
-    if (point.y < target.top + tenth.cy) return kWhereAbove;
-    if (point.y > target.bottom - tenth.cy) return kWhereBelow;
+    constexpr int kEdgeFraction = 10;
+    const CSize edge(target.Width() / kEdgeFraction, target.Height() / kEdgeFraction);
+    if (point.x < target.left + edge.cx) return kWhereLeft;
+    if (point.x > target.right - edge.cx) return kWhereRight;
+    if (point.y < target.top + edge.cy) return kWhereAbove;
+    if (point.y > target.bottom - edge.cy) return kWhereBelow;
     if (groupZone) return kWhereInto;
     return point.x < target.left + target.Width() / 2 ? kWhereLeft : kWhereRight;
 }

@@ -1,6 +1,7 @@
 #include "zrvui/docking/dock_object.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "docking/dockers/docker_helpers.h"
 #include "framework/thread.h"

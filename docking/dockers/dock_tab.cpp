@@ -1,4 +1,5 @@
 // The tab strip of a group.
+#include <algorithm>
 #include <cstdlib>
 
 #include "docking/dockers/docker_helpers.h"

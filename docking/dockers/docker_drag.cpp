@@ -13,6 +13,8 @@
 #include "framework/tracking_loop.h"
 #include "utilities/platform_info.h"
 #include "utilities/screens.h"
+#include "zrvui/docking/dock_object.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 #include "zrvui/docking/resources.h"
@@ -115,8 +117,8 @@ CPoint WZorvaDockObj::ForceSnapping(CPoint point) {
         point += SnapInside(outline, CWnd::FromHandle(frame->m_hWndMDIClient)->GetWindowRect());
     }
     // A page that is alone in its group takes that group's frame along.
-    WZorvaDockObj* group = FindGroup();
-    const WZorvaDockObj* moving = group && group->GetItemCount() == 1 ? group : this;
+    const WZorvaDockObj* sole = SoleGroupOf(*this);
+    const WZorvaDockObj* moving = sole ? sole : this;
     for (WZorvaDockObj* other : floating->GetDockers()) {
         const WDockingFloatFrame* frame = other->FindFloatFrame();
         if (other != moving && frame) point += SnapBeside(outline, frame->GetWindowRect());
@@ -162,8 +164,7 @@ void WZorvaDockObj::DropOutsideTargets() {
     if (const char* sound = SoundOf(*this, place)) CMNUIPlaySound(sound);
 
     WDockingFloatFrame* frame = FindFloatFrame();
-    WZorvaDockObj* group = FindGroup();
-    if (frame && place.where == kWhereFloating && (!group || group->GetItemCount() == 1)) {
+    if (frame && place.where == kWhereFloating && (!FindGroup() || SoleGroupOf(*this))) {
         point += m_ptGrabOffset;
         frame->SetWindowPos(nullptr, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         frame->SendMessage(WM_EXITSIZEMOVE);

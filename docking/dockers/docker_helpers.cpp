@@ -1,5 +1,6 @@
 #include "docking/dockers/docker_helpers.h"
 
+#include "framework/archive.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 
@@ -12,6 +13,16 @@ DockObjArray ItemsOf(WZorvaDockObj& docker) {
     DockObjArray items;
     for (int index = 0; index < docker.GetItemCount(); ++index) items.push_back(docker.GetDockItem(index));
     return items;
+}
+
+WZorvaDockObj* SoleGroupOf(WZorvaDockObj& docker) {
+    WZorvaDockObj* group = docker.FindGroup();
+    return group && group->GetItemCount() == 1 ? group : nullptr;
+}
+
+void StoreDocker(CArchive& archive, WZorvaDockObj& docker, int version) {
+    docker.ArchiveObject(archive, version);
+    if (!docker.Archive(archive, version)) throw CArchiveException();
 }
 
 void CloseAndDelete(std::unique_ptr<WZorvaDockObj> docker) {

@@ -2,12 +2,15 @@
 // a count and so many dockers. A docker is its record and then whatever its kind stores.
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 #include "core/config/config_archive.h"
 #include "docking/dockers/docker_helpers.h"
 #include "zrvui/docking/dock_dialog.h"
+#include "zrvui/docking/dock_object.h"
 #include "zrvui/docking/dock_page.h"
 #include "zrvui/docking/dock_sheet.h"
+#include "zrvui/docking/docking_bar.h"
 #include "zrvui/docking/docking_manager.h"
 #include "zrvui/docking/float_frame.h"
 
@@ -110,10 +113,7 @@ BOOL WZorvaDockBar::ArchiveDockBar(CArchive& archive, int version) {
 
 void WZorvaDockBar::StoreSection(CArchive& archive, int version) {
     archive << m_bMinimized << GetCount();
-    for (WZorvaDockObj* docker : m_dockers) {
-        docker->ArchiveObject(archive, version);
-        if (!docker->Archive(archive, version)) throw CArchiveException();
-    }
+    for (WZorvaDockObj* docker : m_dockers) StoreDocker(archive, *docker, version);
 }
 
 bool WZorvaDockBar::LoadSection(CArchive& archive, int version) {

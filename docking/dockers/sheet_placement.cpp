@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "docking/dockers/docker_helpers.h"
 #include "framework/archive.h"
 #include "zrvui/docking/dock_sheet.h"
 #include "zrvui/docking/docking_manager.h"
@@ -91,10 +92,7 @@ BOOL WZorvaDockPSheet::Archive(CArchive& archive, int version) {
 
 void WZorvaDockPSheet::StorePages(CArchive& archive, int version) {
     archive << GetPageCount() << GetActiveIndex();
-    for (WZorvaDockPPage* page : GetDockPages()) {
-        page->ArchiveObject(archive, version);
-        if (!page->Archive(archive, version)) throw CArchiveException();
-    }
+    for (WZorvaDockPPage* page : GetDockPages()) StoreDocker(archive, *page, version);
 }
 
 bool WZorvaDockPSheet::LoadPages(CArchive& archive, int version) {

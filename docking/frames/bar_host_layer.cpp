@@ -1,3 +1,4 @@
+#include <memory>
 #include <type_traits>
 
 #include "controls/popup_window.h"

@@ -3,6 +3,7 @@
 #include "framework/app.h"
 #include "framework/doc_template.h"
 #include "zrvui/core/app_notification.h"
+#include "zrvui/docking/frame_layers.h"
 #include "zrvui/toolbars/resources.h"
 #include "zrvui/toolbars/toolbar.h"
 

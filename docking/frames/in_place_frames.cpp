@@ -1,6 +1,9 @@
 #include "zrvui/docking/in_place_frames.h"
 
+#include <memory>
+
 #include "zrvui/core/app_notification.h"
+#include "zrvui/docking/frame_layers.h"
 #include "zrvui/toolbars/resources.h"
 
 template <class Base>

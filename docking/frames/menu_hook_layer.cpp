@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "framework/callback.h"
 #include "framework/in_place_frame.h"
 #include "framework/mdi.h"
@@ -6,6 +8,10 @@
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {
+
+// What a keyboard hook answers: whether the system and the menu forget the key.
+constexpr LRESULT kKeyPassedOn = 0;
+constexpr LRESULT kKeyEaten = 1;
 
 bool IsHeld(int key) {
     return GetAsyncKeyState(key) < 0;
@@ -81,18 +87,18 @@ void WMenuHookLayer<Base>::HandleExitMenuLoop() {
 template <class Base>
 LRESULT CALLBACK WMenuHookLayer<Base>::ZRVUI_MenuKBHookProc(int code, WPARAM key, LPARAM flags) {
     if (code < 0) return CallNextHookEx(m_hKBHook, code, key, flags);
-    if (code != HC_ACTION || key != VK_TAB) return 0;
-    if (HIWORD(flags) & KF_UP) return 1;
+    if (code != HC_ACTION || key != VK_TAB) return kKeyPassedOn;
+    if (HIWORD(flags) & KF_UP) return kKeyEaten;
 
     if (!IsHeld(VK_CONTROL)) {
         PressArrowForTab(m_unMenuItemID != 0 && m_bPopupDown, IsHeld(VK_SHIFT));
-        return 1;
+        return kKeyEaten;
     }
     GuardCallback([] {
         if (m_hPopupDownHwnd) ::SendMessage(m_hPopupDownHwnd, WM_CANCELMODE, 0, 0);
         WZorvaToolBar::SetToolBarFocus(kAnyToolBar, AfxGetMainWnd());
     });
-    return 1;
+    return kKeyEaten;
 }
 
 template class WMenuHookLayer<WPlugInWindow<CFrameWnd>>;

@@ -1,4 +1,6 @@
 // The roll-up frame's geometry and the working of its buttons.
+#include <utility>
+
 #include "controls/sounds.h"
 #include "controls/tool_tips.h"
 #include "docking/dockers/docker_sounds.h"
@@ -12,6 +14,9 @@ constexpr int kThinTitleHeight = 10;
 constexpr int kButtonGap = 2;
 constexpr UINT_PTR kFlatLookTimer = 0x8101;
 constexpr UINT kFlatLookMilliseconds = 100;
+// The narrowest client area holds this many small caption buttons and a margin.
+constexpr int kNarrowestButtons = 3;
+constexpr int kNarrowestMargin = 8;
 
 bool IsButton(UINT hitCode) {
     return hitCode == kHitRollupButton || hitCode == kHitCloseButton;
@@ -90,7 +95,7 @@ void WCmnUIRollupDockingFloatFrame::CalcButtonRects(const CRect& band) {
 
 void WCmnUIRollupDockingFloatFrame::OnGetMinMaxInfo(MINMAXINFO* limits) {
     WDockingFloatFrame::OnGetMinMaxInfo(limits);
-    const int forButtons = 3 * GetSystemMetrics(SM_CXSMSIZE) + 8;
+    const int forButtons = kNarrowestButtons * GetSystemMetrics(SM_CXSMSIZE) + kNarrowestMargin;
     if (limits->ptMinTrackSize.x < forButtons) limits->ptMinTrackSize.x = forButtons + GetBorders().Width();
 }
 

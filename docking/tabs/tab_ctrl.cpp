@@ -1,6 +1,9 @@
 // The tabs of the control, its selection and its messages.
 #include "zrvui/docking/tab_ctrl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "controls/hover.h"
 #include "controls/tool_tips.h"
 #include "docking/tabs/tab_fitting.h"

@@ -1,6 +1,7 @@
 #include "docking/tabs/tab_fitting.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -1,4 +1,6 @@
 // The sizes and places of the tabs.
+#include <algorithm>
+
 #include "docking/tabs/tab_fitting.h"
 #include "zrvui/docking/tab_ctrl.h"
 

@@ -1,5 +1,6 @@
 #include "docking/tabs/tab_outlines.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 

@@ -1,4 +1,6 @@
 // What the tab control shows: the page border, the tabs with their contents, and the menu button.
+#include <algorithm>
+
 #include "controls/settings.h"
 #include "controls/state_bitmap.h"
 #include "controls/text.h"

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "controls/text.h"
 #include "core/config/config_path.h"
 #include "framework/file.h"

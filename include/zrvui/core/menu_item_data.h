@@ -4,8 +4,11 @@
 
 #include "framework/string.h"
 
+// The ID of a dynamic command's item, which the two names identify instead.
+inline constexpr int kDynamicMenuItemId = -1;
+
 struct WMenuItemData {
-    int id = 0;  // -1 for a dynamic command, which the two names identify
+    int id = 0;  // A command ID, or kDynamicMenuItemId
     CString command;
     CString category;  // empty for commands of the master menu
 };

@@ -5,6 +5,8 @@
 // its length along the row and its thickness across it, whatever the side.
 #pragma once
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/tab_control.h"

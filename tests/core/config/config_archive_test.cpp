@@ -1,6 +1,7 @@
 #include "core/config/config_archive.h"
 
 #include <filesystem>
+#include <vector>
 
 #include "core/config/config_path.h"
 #include "core/menus/menu_records.h"

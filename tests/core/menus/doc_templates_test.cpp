@@ -1,3 +1,5 @@
+#include <array>
+
 #include "tests/core/menus/menu_host.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "core/menus/menu_from_tree.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST_F(MenuFromTree, BuildsPopupsCommandsSeparatorsPlaceHoldersAndDynamicCommand
     // A separator that was pasted has data of its own.
     Add("-", file, WMenuItemData{0, "-", ""});
     Add("<< &Close >>", file, WMenuItemData{ID_CLOSE_CONTAINER, "&Close", ""});
-    Add("Go", file, WMenuItemData{-1, "Go", "Mac"});
+    Add("Go", file, WMenuItemData{kDynamicMenuItemId, "Go", "Mac"});
     const HTREEITEM tools = Add("&Tools", file);
     Add("(empty)", tools);
     Add("(empty)");
@@ -72,7 +73,7 @@ TEST_F(MenuFromTree, LeavesOutADynamicCommandThatGetsNoId) {
     for (int index = 0; index < 100; ++index)
         Ids().AllocateID("Mac", ("Filler " + std::to_string(index)).c_str());
     const HTREEITEM edit = Add("&Edit");
-    Add("Go", edit, WMenuItemData{-1, "Go", "Mac"});
+    Add("Go", edit, WMenuItemData{kDynamicMenuItemId, "Go", "Mac"});
     Add("&Open", edit, WMenuItemData{static_cast<int>(ID_FILE_OPEN), "&Open", ""});
     EXPECT_EQ(Build(FALSE), "&Edit{&Open=0xE101}");
 }

@@ -1,6 +1,9 @@
 // Fixtures for the two kinds of host whose menus come from the library's templates.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/menus/menu_helpers.h"
 #include "framework/mdi.h"
 #include "framework/view.h"

@@ -1,6 +1,7 @@
 #include "zrvui/core/menu_tip_plugin.h"
 
 #include <memory>
+#include <optional>
 
 #include "support/ui_test.h"
 #include "zrvui/core/cmd_string_parser.h"

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "tests/core/shortcuts/shortcut_host.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include <map>
+#include <string_view>
 
 #include "support/config_bytes.h"
 #include "tests/docking/dockers/docker_host.h"

@@ -1,5 +1,6 @@
 // What the user does to dockers with the mouse.
 #include <array>
+#include <vector>
 
 #include "controls/drag_payload.h"
 #include "controls/tool_tips.h"

@@ -1,5 +1,9 @@
 #include "zrvui/docking/frames.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "framework/doc_template.h"
 #include "support/toolbar_fixture.h"
 
