@@ -87,7 +87,7 @@ void WMenuTreeCtrl::FillFromMenu(HMEMMENU menu, HTREEITEM parent, BOOL skipSyste
 
         auto data = std::make_unique<WMenuItemData>();
         if (ids && ids->IsAllocatedID(id)) {
-            *data = {-1, ids->GetCmdNameFromID(id), ids->GetCategoryNameFromID(id)};
+            *data = {kDynamicMenuItemId, ids->GetCmdNameFromID(id), ids->GetCategoryNameFromID(id)};
         } else {
             *data = {static_cast<int>(id), text, ""};
         }
@@ -142,7 +142,8 @@ void WMenuTreeCtrl::RemoveCommandItems(const CString& category, const CString& c
         const auto search = [&](auto& self, HTREEITEM parent) -> void {
             for (HTREEITEM item = GetChildItem(parent); item && !found; item = GetNextSiblingItem(item)) {
                 const WMenuItemData* data = GetMenuData(item);
-                if (data && data->id == -1 && data->category == category && data->command == command) {
+                if (data && data->id == kDynamicMenuItemId && data->category == category &&
+                    data->command == command) {
                     found = item;
                 } else {
                     self(self, item);
@@ -156,7 +157,7 @@ void WMenuTreeCtrl::RemoveCommandItems(const CString& category, const CString& c
 }
 
 void WMenuTreeCtrl::GetPlaceHolderText(int id, CString& text) {
-    if (id == -1 || !m_manager) return;
+    if (id == kDynamicMenuItemId || !m_manager) return;
     CString entry;
     m_manager->GetPlaceHolderString(id, entry);
     StripMenuText(entry, kStripAfterTab);
@@ -174,7 +175,7 @@ BOOL WMenuTreeCtrl::GetItemDescription(CString& text, HTREEITEM item) {
     if (!item) item = GetSelectedItem();
     const WMenuItemData* data = GetMenuData(item);
     if (!data) return FALSE;
-    if (data->id == -1) {
+    if (data->id == kDynamicMenuItemId) {
         if (const WIDManager* ids = IdManager()) return ids->GetHelpText(data->category, data->command, text);
     }
     text = LoadResourceString(static_cast<UINT>(data->id));

@@ -110,7 +110,7 @@ HTREEITEM WMenuTreeCtrl::PasteItem(HTREEITEM clip, WTreeCtrl* source, HTREEITEM 
     } else {
         data->id = static_cast<int>(source->GetItemData(clip));
         data->command = text;
-        if (data->id == -1) {
+        if (data->id == kDynamicMenuItemId) {
             // The category that the command is listed under, which another category may share its name with.
             if (const auto* commands = dynamic_cast<WMenuCommand*>(source))
                 data->category = commands->GetCategoryNameOf(clip);
