@@ -86,6 +86,14 @@ BOOL WZorvaOSPMgr::GetOSPStatusInfo(const CString& section, ZRVUI_OSPDATA& state
     return 1;
 }
 
+void WZorvaOSPMgr::ReadStoredBar(const CString& section, ZRVUI_OSPDATA& state, CString& title,
+                                 CString& contents) {
+    GetOSPStatusInfo(section, state, title);
+    contents = SectionNameToContentsID(section);
+    state.title = title;
+    state.contentsId = contents;
+}
+
 BOOL WZorvaOSPMgr::IsThereOSPStatusInfo(const CString& section) const {
     return ReadString(section, "WindowTitle", kNoTitle) != kNoTitle;
 }
@@ -218,10 +226,8 @@ UINT WZorvaOSPMgr::CreateAndLoadBar(ZRVUI_OSPDATA& state, ZRVUI_OSPGENERALDATA* 
         GetGeneralStatusInfo(stored);
         ZRVUI_OSPDATA fresh;
         CString title;
-        GetOSPStatusInfo(section, fresh, title);
-        const CString storedContents = SectionNameToContentsID(section);
-        fresh.title = title;
-        fresh.contentsId = storedContents;
+        CString storedContents;
+        ReadStoredBar(section, fresh, title, storedContents);
         if (forceShow) fresh.show = TRUE;
         LoadBar(id, &fresh, &stored);
         return id;
@@ -291,10 +297,8 @@ BOOL WZorvaOSPMgr::LoadBars() {
 
         ZRVUI_OSPDATA state;
         CString title;
-        GetOSPStatusInfo(section, state, title);
-        const CString contents = SectionNameToContentsID(section);
-        state.title = title;
-        state.contentsId = contents;
+        CString contents;
+        ReadStoredBar(section, state, title, contents);
         const UINT id = CreateAndLoadBar(state, &general, TRUE, FALSE);
         if (id == 0) return FALSE;
 
