@@ -72,7 +72,10 @@ public:
     static WZorvaToolBarItem* ConstructItem();
     void DestroyItem() override { delete this; }
 
-    // 1 for the upper spin and 2 for the lower one; null for any other, and before creation.
+    // The index by which the operations and notifications below name a spin.
+    enum SpinIndex : int { kNoSpin = 0, kUpperSpin = 1, kLowerSpin = 2 };
+
+    // Null for an index that names no spin, and before creation.
     WTBUnitSpin* GetSpinCtrl(int index) const;
     // Puts the spin directly after the other one in the Z order.
     void BringSpinCtrlToTop(WTBUnitSpin* spin);
@@ -136,7 +139,6 @@ private:
     // Passes the pointer's coming and going on to a single spin.
     LRESULT PassOnToSpin(UINT message, WPARAM wParam);
     int IndexOf(HWND spin) const;
-    void OnCtlMouseMsg(UINT message, WPARAM wParam);
     void SendToBar(WPARAM wParam, LPARAM lParam);
 
     std::unique_ptr<WTBUnitSpin> m_firstSpin;
