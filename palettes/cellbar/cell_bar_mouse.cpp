@@ -64,24 +64,21 @@ void WZorvaCellBar::ResetIndexUnderCursorPos() {
 }
 
 void WZorvaCellBar::ScrollToStart() {
-    if (IsHoriz()) {
-        m_grid->HorzScroll(SB_LEFT);
-        InvalidateRect(&m_leftButton, FALSE);
-        InvalidateRect(&m_rightButton, FALSE);
-    } else {
-        m_grid->VertScroll(SB_TOP);
-        InvalidateRect(&m_upButton, FALSE);
-        InvalidateRect(&m_downButton, FALSE);
-    }
+    ScrollAllTheWay(SB_LEFT, SB_TOP);
 }
 
 void WZorvaCellBar::ScrollToEnd() {
+    ScrollAllTheWay(SB_RIGHT, SB_BOTTOM);
+}
+
+// Both scroll buttons change: one is at its end now, and the other is not.
+void WZorvaCellBar::ScrollAllTheWay(UINT horizontal, UINT vertical) {
     if (IsHoriz()) {
-        m_grid->HorzScroll(SB_RIGHT);
+        m_grid->HorzScroll(horizontal);
         InvalidateRect(&m_leftButton, FALSE);
         InvalidateRect(&m_rightButton, FALSE);
     } else {
-        m_grid->VertScroll(SB_BOTTOM);
+        m_grid->VertScroll(vertical);
         InvalidateRect(&m_upButton, FALSE);
         InvalidateRect(&m_downButton, FALSE);
     }

@@ -354,6 +354,8 @@ private:
     // For a button that is there: kNoButton has no rectangle.
     const CRect& ScrollButtonRect(int button) const;
     void ScrollOnce(int button, bool page);
+    // Scrolls horizontally or vertically, as the bar lies, with the scroll code of that direction.
+    void ScrollAllTheWay(UINT horizontal, UINT vertical);
     bool IsAtEndOf(int button) const;
     void StopScrollTimers();
 
