@@ -23,6 +23,7 @@ constexpr int kCaptionGap = 2;
 constexpr int kLabelFontHeight = 14;
 constexpr int kFarEastSpinFontHeight = 11;
 constexpr int kSpinFontHeight = 14;
+constexpr int kFarEastExtraWidth = 2;
 
 void TakeLookOfBar(WWndPlugInClient& control, const WZorvaToolBar* bar) {
     auto* appearance = control.GetPlugIn<WWndAppearancePlugIn>();
@@ -338,7 +339,7 @@ void WTBStackedSpinCtrl::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreation
     Initialize();
 
     int width = m_horzRect.Width() - LeftRoom() - RightRoom();
-    if (ZorIsFarEastWindow()) width += 2;
+    if (ZorIsFarEastWindow()) width += kFarEastExtraWidth;
     const int height = m_secondSpinId ? m_horzRect.Height() / 2 : m_horzRect.Height();
     const int left = LeftRoom();
     const CRect firstRect(left, 0, left + width, height);
@@ -489,7 +490,7 @@ void WTBStackedSpinCtrl::OnPaint() {
     const int h = m_firstSpin->GetWindowRect().Height();
     const CRect client = GetClientRect();
     const BOOL enabled = IsWindowEnabled();
-    const std::array<CRect, 4> places{
+    const std::array<CRect, kCaptionPlaceCount> places{
         CRect(0, 0, m_leftCaptionWidth + 1, h), CRect(0, h - 1, m_leftCaptionWidth + 1, 2 * h - 1),
         CRect(client.right - m_rightCaptionWidth, 0, client.right, h),
         CRect(client.right - m_rightCaptionWidth, h - 1, client.right, 2 * h - 1)};

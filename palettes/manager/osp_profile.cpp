@@ -18,6 +18,10 @@ constexpr char kSectionPrefix[] = "ZrvuiOSP";
 constexpr char kNoTitle[] = "ZrvuiNoWindowTitle";
 constexpr int kMostFloatLines = 100;
 constexpr int kMostDockOrder = 100;
+// A stored value is read into this many bytes; a longer one is cut short.
+constexpr size_t kValueBuffer = 256;
+// The list of section names is read into a buffer of this size at first, doubled until the list fits.
+constexpr size_t kFirstNamesBuffer = 256;
 
 // The values go to the UI INI file through the private-profile functions. A workspace manager decides
 // where that file lies.
@@ -39,7 +43,7 @@ void WriteInt(const char* section, const char* key, int value) {
 }
 
 CString ReadString(const char* section, const char* key, const char* defaultValue) {
-    std::string buffer(256, '\0');
+    std::string buffer(kValueBuffer, '\0');
     const DWORD length = GetPrivateProfileString(section, key, defaultValue, buffer.data(),
                                                  static_cast<DWORD>(buffer.size()), ProfilePath());
     buffer.resize(length);
@@ -104,10 +108,11 @@ BOOL WZorvaOSPMgr::IsOSPStatusInfoVisible(const CString& section) const {
 
 // The palette sections, in the order of the file.
 std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
-    std::string buffer(256, '\0');
+    std::string buffer(kFirstNamesBuffer, '\0');
     for (;;) {
         const DWORD length = GetUIProfileSectionNames(buffer.data(), static_cast<DWORD>(buffer.size()),
                                                       GetZrvUiData()->GetUiIniFile());
+        // A list that does not fit is answered as two bytes short of the buffer.
         if (length < buffer.size() - 2) {
             buffer.resize(length);
             break;

@@ -64,7 +64,7 @@ private:
 class ZRVUI_API WTBStackedSpinCtrl : public WZorvaToolBarWnd {
 public:
     // The places of the captions, and of their bitmap rectangles.
-    enum CaptionPlace { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight };
+    enum CaptionPlace { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight, kCaptionPlaceCount };
 
     WTBStackedSpinCtrl() = default;
     ~WTBStackedSpinCtrl() override;
@@ -124,9 +124,9 @@ protected:
     UINT m_firstSpinId = 1;
     UINT m_secondSpinId = 2;  // 0 for one spin only.
     UINT m_spinStyle = kSpinSideBySide;
-    std::array<CString, 4> m_captions;
-    std::array<CRect, 4> m_captionBitmaps{};  // In the bar's label strip; empty for none.
-    std::array<CSize, 4> m_captionSizes{};
+    std::array<CString, kCaptionPlaceCount> m_captions;
+    std::array<CRect, kCaptionPlaceCount> m_captionBitmaps{};  // In the bar's label strip; empty for none.
+    std::array<CSize, kCaptionPlaceCount> m_captionSizes{};
     int m_leftCaptionWidth = 0;
     int m_rightCaptionWidth = 0;
 
