@@ -103,47 +103,33 @@ void WCellBarPropertyEditor::Apply(CWnd& window, WSpinCtrl& spin) {
     const int rows = static_cast<int>(spin.GetValue(kCurrentUnit));
     const BOOL rbSpecial = !IsChecked(window, IDC_ZRVUI_PALETTE_RIGHT_MENU);
 
-    if (alternateLookOff != p.alternateLookOff) {
-        p.alternateLookOff = alternateLookOff;
+    // A changed setting goes to the one bar, or else to every palette of the manager.
+    const auto change = [this](auto& kept, auto wanted, auto onBar, auto onManager) {
+        if (wanted == kept) return;
+        kept = wanted;
         if (m_bar) {
-            m_bar->SetAlternateLook(!alternateLookOff);
+            onBar(*m_bar);
         } else if (m_manager) {
-            m_manager->_SetAlternateLook(!alternateLookOff);
+            onManager(*m_manager);
         }
-    }
-    if (fixedCell != p.showFixedCell) {
-        p.showFixedCell = fixedCell;
-        if (m_bar) {
-            m_bar->ShowFixedCell(fixedCell);
-        } else if (m_manager) {
-            m_manager->_ShowFixedCell(fixedCell);
-        }
-    }
-    if (rbSpecial != p.rbSpecialBehavior) {
-        p.rbSpecialBehavior = rbSpecial;
-        if (m_bar) {
-            m_bar->SetRBSpecialBehavior(rbSpecial);
-        } else if (m_manager) {
-            m_manager->_SetRBSpecialBehavior(rbSpecial);
-        }
-    }
+    };
+    change(
+        p.alternateLookOff, alternateLookOff,
+        [&](WZorvaCellBar& bar) { bar.SetAlternateLook(!alternateLookOff); },
+        [&](WZorvaOSPMgr& manager) { manager._SetAlternateLook(!alternateLookOff); });
+    change(
+        p.showFixedCell, fixedCell, [&](WZorvaCellBar& bar) { bar.ShowFixedCell(fixedCell); },
+        [&](WZorvaOSPMgr& manager) { manager._ShowFixedCell(fixedCell); });
+    change(
+        p.rbSpecialBehavior, rbSpecial, [&](WZorvaCellBar& bar) { bar.SetRBSpecialBehavior(rbSpecial); },
+        [&](WZorvaOSPMgr& manager) { manager._SetRBSpecialBehavior(rbSpecial); });
     // The bar's own flag follows, so that its next save keeps the choice.
-    if (large != p.largeSwatches) {
-        p.largeSwatches = large;
-        if (m_bar) {
-            m_bar->SetLargeSwatch(large, TRUE);
-        } else if (m_manager) {
-            m_manager->_SetLargeSwatch(large, TRUE);
-        }
-    }
-    if (rows != p.dockedRowsCols) {
-        p.dockedRowsCols = rows;
-        if (m_bar) {
-            m_bar->SetNbDockedRowsCols(rows);
-        } else if (m_manager) {
-            m_manager->_SetNbDockedRowsCols(rows);
-        }
-    }
+    change(
+        p.largeSwatches, large, [&](WZorvaCellBar& bar) { bar.SetLargeSwatch(large, TRUE); },
+        [&](WZorvaOSPMgr& manager) { manager._SetLargeSwatch(large, TRUE); });
+    change(
+        p.dockedRowsCols, rows, [&](WZorvaCellBar& bar) { bar.SetNbDockedRowsCols(rows); },
+        [&](WZorvaOSPMgr& manager) { manager._SetNbDockedRowsCols(rows); });
     SetINIPaletteProperties();
 }
 

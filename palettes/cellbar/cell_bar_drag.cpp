@@ -5,8 +5,8 @@
 #include "controls/settings.h"
 #include "framework/dc.h"
 #include "framework/frame_window.h"
-#include "framework/tracking_loop.h"
 #include "palettes/cellbar/docking_spaces.h"
+#include "palettes/cellbar/tracking_rule.h"
 #include "utilities/screens.h"
 #include "zrvui/palettes/cell_bar.h"
 #include "zrvui/palettes/cell_bar_holder.h"
@@ -312,16 +312,9 @@ BOOL WZorvaCellBar::Track(CB_DOCKINGSPACES& spaces) {
     const Watch self(this);
     CPoint released;
     const bool finished = RunTrackingLoop(m_hWnd, [&](const MSG& message) {
-        switch (message.message) {
-            case WM_MOUSEMOVE: Move(MessageScreenPoint(message), spaces); return Tracking::Swallow;
-            case WM_LBUTTONUP: released = MessageScreenPoint(message); return Tracking::Finish;
-            case WM_RBUTTONDOWN: return Tracking::Cancel;
-            case WM_KEYDOWN: return message.wParam == VK_ESCAPE ? Tracking::Cancel : Tracking::Swallow;
-            case WM_KEYUP:
-            case WM_SYSKEYDOWN:
-            case WM_SYSKEYUP: return Tracking::Swallow;
-            default: return Tracking::Dispatch;
-        }
+        if (message.message == WM_MOUSEMOVE) Move(MessageScreenPoint(message), spaces);
+        if (message.message == WM_LBUTTONUP) released = MessageScreenPoint(message);
+        return CellBarTrackingRule(message);
     });
     if (!self) return FALSE;
     if (cover) cover->Remove();

@@ -9,8 +9,6 @@ constexpr UINT kFirstScrollDelay = 150;
 constexpr UINT kScrollRepeat = 75;
 constexpr UINT kCursorWatch = 100;
 
-enum PressedButton : int { kNoButton = 0, kLeftButton = 1, kRightButton = 2, kUpButton = 3, kDownButton = 4 };
-
 }  // namespace
 
 int WZorvaCellBar::CellBarHitTest(CPoint screenPoint) const {
@@ -66,24 +64,21 @@ void WZorvaCellBar::ResetIndexUnderCursorPos() {
 }
 
 void WZorvaCellBar::ScrollToStart() {
-    if (IsHoriz()) {
-        m_grid->HorzScroll(SB_LEFT);
-        InvalidateRect(&m_leftButton, FALSE);
-        InvalidateRect(&m_rightButton, FALSE);
-    } else {
-        m_grid->VertScroll(SB_TOP);
-        InvalidateRect(&m_upButton, FALSE);
-        InvalidateRect(&m_downButton, FALSE);
-    }
+    ScrollAllTheWay(SB_LEFT, SB_TOP);
 }
 
 void WZorvaCellBar::ScrollToEnd() {
+    ScrollAllTheWay(SB_RIGHT, SB_BOTTOM);
+}
+
+// Both scroll buttons change: one is at its end now, and the other is not.
+void WZorvaCellBar::ScrollAllTheWay(UINT horizontal, UINT vertical) {
     if (IsHoriz()) {
-        m_grid->HorzScroll(SB_RIGHT);
+        m_grid->HorzScroll(horizontal);
         InvalidateRect(&m_leftButton, FALSE);
         InvalidateRect(&m_rightButton, FALSE);
     } else {
-        m_grid->VertScroll(SB_BOTTOM);
+        m_grid->VertScroll(vertical);
         InvalidateRect(&m_upButton, FALSE);
         InvalidateRect(&m_downButton, FALSE);
     }
@@ -120,6 +115,15 @@ void WZorvaCellBar::OnCellUnderCursor(NMHDR* notification, LRESULT* /*result*/) 
 
 // The scroll buttons
 
+const CRect& WZorvaCellBar::ScrollButtonRect(int button) const {
+    switch (button) {
+        case kLeftButton: return m_leftButton;
+        case kRightButton: return m_rightButton;
+        case kUpButton: return m_upButton;
+        default: return m_downButton;
+    }
+}
+
 bool WZorvaCellBar::IsAtEndOf(int button) const {
     return button == kLeftButton || button == kUpButton ? m_grid->IsAtScrollBegin() : m_grid->IsAtScrollEnd();
 }
@@ -138,14 +142,14 @@ void WZorvaCellBar::ScrollOnce(int button, bool page) {
 
 BOOL WZorvaCellBar::ScrollButtonDown(CPoint clientPoint) {
     BOOL taken = FALSE;
-    if (m_popupButton.PtInRect(clientPoint) && m_buttonDown == 1) {
+    if (m_popupButton.PtInRect(clientPoint) && m_buttonDown == kLeftMouseButton) {
         SetCapture();
         m_popupPressed = TRUE;
         InvalidateRect(&m_popupButton, FALSE);
         taken = TRUE;
     }
 
-    int button = kNoButton;
+    ScrollButton button = kNoButton;
     if (IsHoriz()) {
         if (m_leftButton.PtInRect(clientPoint)) button = kLeftButton;
         if (m_rightButton.PtInRect(clientPoint)) button = kRightButton;
@@ -156,18 +160,17 @@ BOOL WZorvaCellBar::ScrollButtonDown(CPoint clientPoint) {
     if (button == kNoButton || IsAtEndOf(button)) return taken;
 
     SetCapture();
-    ScrollOnce(button, m_buttonDown == 2);
+    ScrollOnce(button, m_buttonDown == kRightMouseButton);
     SetTimer(kCellBarScrollDelayTimer, kFirstScrollDelay);
     m_pressedScrollButton = button;
-    const CRect* rects[] = {nullptr, &m_leftButton, &m_rightButton, &m_upButton, &m_downButton};
-    InvalidateRect(rects[button], FALSE);
+    InvalidateRect(&ScrollButtonRect(button), FALSE);
     // The opposite button is enabled now.
-    const int opposite = button == kLeftButton    ? kRightButton
-                         : button == kRightButton ? kLeftButton
-                         : button == kUpButton    ? kDownButton
-                                                  : kUpButton;
+    const ScrollButton opposite = button == kLeftButton    ? kRightButton
+                                  : button == kRightButton ? kLeftButton
+                                  : button == kUpButton    ? kDownButton
+                                                           : kUpButton;
     const bool oppositeWasAtEnd = opposite == kLeftButton || opposite == kUpButton ? m_atStart : m_atEnd;
-    if (oppositeWasAtEnd) InvalidateRect(rects[opposite], FALSE);
+    if (oppositeWasAtEnd) InvalidateRect(&ScrollButtonRect(opposite), FALSE);
     return TRUE;
 }
 
@@ -178,8 +181,7 @@ void WZorvaCellBar::StopScrollTimers() {
 
 void WZorvaCellBar::ReleasePressedScrollButton() {
     if (m_pressedScrollButton == kNoButton) return;
-    const CRect* rects[] = {nullptr, &m_leftButton, &m_rightButton, &m_upButton, &m_downButton};
-    InvalidateRect(rects[std::exchange(m_pressedScrollButton, kNoButton)], FALSE);
+    InvalidateRect(&ScrollButtonRect(std::exchange(m_pressedScrollButton, kNoButton)), FALSE);
     if (::GetCapture() == m_hWnd) ReleaseCapture();
     StopScrollTimers();
 }
@@ -195,7 +197,7 @@ void WZorvaCellBar::OnTimer(UINT_PTR timer) {
                 StopScrollTimers();
                 break;
             }
-            ScrollOnce(m_pressedScrollButton, m_buttonDown == 2);
+            ScrollOnce(m_pressedScrollButton, m_buttonDown == kRightMouseButton);
             if (IsAtEndOf(m_pressedScrollButton)) ReleasePressedScrollButton();
             break;
         case kCellBarCursorTimer: {
@@ -232,8 +234,7 @@ void WZorvaCellBar::OnMouseMove(UINT keys, CPoint point) {
 
     // A held button that the pointer leaves comes up.
     if (m_pressedScrollButton != kNoButton && (keys & (MK_LBUTTON | MK_RBUTTON))) {
-        const CRect* rects[] = {nullptr, &m_leftButton, &m_rightButton, &m_upButton, &m_downButton};
-        if (!rects[m_pressedScrollButton]->PtInRect(point)) ReleasePressedScrollButton();
+        if (!ScrollButtonRect(m_pressedScrollButton).PtInRect(point)) ReleasePressedScrollButton();
     }
     if (m_popupPressed && !m_popupButton.PtInRect(point)) {
         m_popupPressed = FALSE;
@@ -251,14 +252,14 @@ void WZorvaCellBar::OnMouseMove(UINT keys, CPoint point) {
 }
 
 void WZorvaCellBar::OnLButtonDown(UINT /*keys*/, CPoint point) {
-    m_buttonDown = 1;
+    m_buttonDown = kLeftMouseButton;
     const Watch self(this);
     if (!ScrollButtonDown(point)) StartDrag(ClientToScreen(point));
     if (self && m_hWnd) Default();
 }
 
 void WZorvaCellBar::OnLButtonDblClk(UINT /*keys*/, CPoint point) {
-    m_buttonDown = 1;
+    m_buttonDown = kLeftMouseButton;
     const Watch self(this);
     if (!ScrollButtonDown(point)) ToggleDockPos();
     if (!self || !m_hWnd) return;
@@ -267,7 +268,7 @@ void WZorvaCellBar::OnLButtonDblClk(UINT /*keys*/, CPoint point) {
 }
 
 void WZorvaCellBar::OnRButtonDown(UINT /*keys*/, CPoint point) {
-    m_buttonDown = 2;
+    m_buttonDown = kRightMouseButton;
     if (!ScrollButtonDown(point)) Default();
 }
 
@@ -277,8 +278,8 @@ void WZorvaCellBar::OnRButtonDblClk(UINT keys, CPoint point) {
 }
 
 void WZorvaCellBar::OnLButtonUp(UINT /*keys*/, CPoint /*point*/) {
-    if (m_buttonDown == 1) {
-        m_buttonDown = 0;
+    if (m_buttonDown == kLeftMouseButton) {
+        m_buttonDown = kNoMouseButton;
         ReleasePressedScrollButton();
     }
     Default();
@@ -294,8 +295,8 @@ void WZorvaCellBar::OnLButtonUp(UINT /*keys*/, CPoint /*point*/) {
 
 void WZorvaCellBar::OnRButtonUp(UINT /*keys*/, CPoint /*point*/) {
     bool released = false;
-    if (m_buttonDown == 2) {
-        m_buttonDown = 0;
+    if (m_buttonDown == kRightMouseButton) {
+        m_buttonDown = kNoMouseButton;
         released = m_pressedScrollButton != kNoButton;
         ReleasePressedScrollButton();
     }

@@ -16,11 +16,11 @@ void WZorvaCellBar::DoPaint(CDC* dc) {
     PaintBar(buffer);
 }
 
-void WZorvaCellBar::PaintScrollButton(CDC& dc, const CRect& rect, bool atEnd, int pressedCode, int hitCode,
+void WZorvaCellBar::PaintScrollButton(CDC& dc, const CRect& rect, bool atEnd, int button, int hitCode,
                                       UINT direction, UINT baseState) {
     if (rect.IsRectEmpty()) return;
     const bool flatAndHot = IsFlatLookEnabled() && IsHot(hitCode);
-    const bool pressed = m_pressedScrollButton == pressedCode;
+    const bool pressed = m_pressedScrollButton == button;
     UINT state = baseState;
     if (atEnd) state |= kButtonDisabled;
     if (pressed) state |= kButtonPressed;
@@ -47,11 +47,11 @@ void WZorvaCellBar::PaintBar(CDC& dc) {
     if (!IsWindowEnabled()) base |= kButtonDisabled;
 
     if (IsHoriz()) {
-        PaintScrollButton(dc, m_leftButton, m_atStart, 1, kCellBarHitLeft, kArrowLeft, base);
-        PaintScrollButton(dc, m_rightButton, m_atEnd, 2, kCellBarHitRight, kArrowRight, base);
+        PaintScrollButton(dc, m_leftButton, m_atStart, kLeftButton, kCellBarHitLeft, kArrowLeft, base);
+        PaintScrollButton(dc, m_rightButton, m_atEnd, kRightButton, kCellBarHitRight, kArrowRight, base);
     } else {
-        PaintScrollButton(dc, m_upButton, m_atStart, 3, kCellBarHitUp, kArrowUp, base);
-        PaintScrollButton(dc, m_downButton, m_atEnd, 4, kCellBarHitDown, kArrowDown, base);
+        PaintScrollButton(dc, m_upButton, m_atStart, kUpButton, kCellBarHitUp, kArrowUp, base);
+        PaintScrollButton(dc, m_downButton, m_atEnd, kDownButton, kCellBarHitDown, kArrowDown, base);
     }
 
     if (m_popupButton.IsRectEmpty()) return;

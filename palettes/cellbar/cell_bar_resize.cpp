@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "controls/settings.h"
-#include "framework/tracking_loop.h"
+#include "palettes/cellbar/tracking_rule.h"
 #include "zrvui/palettes/cell_bar.h"
 #include "zrvui/palettes/cell_bar_holder.h"
 
@@ -83,16 +83,8 @@ BOOL WZorvaCellBar::TrackResizing() {
 
     const Watch self(this);
     const bool finished = RunTrackingLoop(m_hWnd, [&](const MSG& message) {
-        switch (message.message) {
-            case WM_MOUSEMOVE: Resize(message.pt); return Tracking::Swallow;
-            case WM_LBUTTONUP: return Tracking::Finish;
-            case WM_RBUTTONDOWN: return Tracking::Cancel;
-            case WM_KEYDOWN: return message.wParam == VK_ESCAPE ? Tracking::Cancel : Tracking::Swallow;
-            case WM_KEYUP:
-            case WM_SYSKEYDOWN:
-            case WM_SYSKEYUP: return Tracking::Swallow;
-            default: return Tracking::Dispatch;
-        }
+        if (message.message == WM_MOUSEMOVE) Resize(message.pt);
+        return CellBarTrackingRule(message);
     });
     if (!self) return FALSE;
     if (!finished) {

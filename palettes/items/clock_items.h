@@ -1,3 +1,4 @@
+// What the time and date items of the status bar run when the user double-clicks them.
 #pragma once
 
 #include "framework/string.h"

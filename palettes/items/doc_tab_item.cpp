@@ -18,6 +18,7 @@ constexpr int kDefaultWidth = 120;
 constexpr int kTabGap = 3;         // Between two tabs of the strip.
 constexpr int kMinimumExtra = 22;  // Beside one tab of the least width, in the least length.
 constexpr int kScrollButtonSize = 16;
+constexpr int kTextInset = 2;  // Between a tab's edge and its name.
 constexpr UINT kArrowEnabled = kArrowDown;
 constexpr UINT kArrowGreyed = kArrowDown | kArrowDisabled;
 
@@ -182,7 +183,7 @@ void WTBITabCtrl::Paint(CDC& dc, const CRect& clip) {
         }
 
         CRect textRect = rect;
-        textRect.DeflateRect(2, 2);
+        textRect.DeflateRect(kTextInset, kTextInset);
         CString name = GetItemText(index);
         FitTextToRect(dc, name, textRect, FALSE);
         SetBkColor(dc, fill);

@@ -28,6 +28,11 @@ CSize SmallIconSize() {
     return {GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)};
 }
 
+// Before the text: the icon, with half an icon's room on either side.
+int TextIndent() {
+    return 2 * SmallIconSize().cx;
+}
+
 struct IniLine {
     CString name;
     CString path;
@@ -51,6 +56,7 @@ std::optional<IniLine> ParseIniLine(std::string_view line) {
 }  // namespace
 
 void LaunchPopupMenu::MeasureItem(MEASUREITEMSTRUCT* item) {
+    // A quarter of an icon's height spaces the rows.
     item->itemHeight = MulDiv(SmallIconSize().cy, 5, 4);
     item->itemWidth = m_itemWidth;
 }
@@ -75,7 +81,7 @@ void LaunchPopupMenu::DrawItem(DRAWITEMSTRUCT* item) {
         DrawIconEx(dc, rect.left + icon.cy / 2, top, entry.icon, icon.cx, icon.cy, 0, nullptr, DI_NORMAL);
     }
     CRect text = rect;
-    text.left += 2 * icon.cx;
+    text.left += TextIndent();
     DrawTextA(dc, entry.text, -1, text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX);
 }
 
@@ -96,7 +102,7 @@ bool Launcher::FindIcon(Entry& entry, Icons& icons) {
 void Launcher::Append(LaunchPopupMenu& menu, CDC& dc, int index, UINT command) {
     const Entry& entry = m_entries[index];
     AppendMenuA(menu, MF_OWNERDRAW, command, reinterpret_cast<const char*>(&entry));
-    const int width = dc.GetTextExtent(entry.text.Str()).cx + 2 * SmallIconSize().cx;
+    const int width = dc.GetTextExtent(entry.text.Str()).cx + TextIndent();
     if (width > menu.GetItemWidth()) menu.SetItemWidth(width);
 }
 

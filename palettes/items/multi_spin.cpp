@@ -20,6 +20,11 @@ constexpr DWORD kValueSpinStyle = kSpinUnitMenu | kSpinNoTabStop | kSpinNoArrows
 constexpr DWORD kColumnAtEnd = kColumnRight;
 constexpr DWORD kSideColumn = kColumnRight | kColumnFixed;
 constexpr int kUnitMinimum = 40;  // What the unit column counts towards the item's least length.
+// The least and the first widths of a value's column and of the shared unit's column.
+constexpr int kValueLeastWidth = 20;
+constexpr int kValueWidth = 50;
+constexpr int kUnitLeastWidth = 20;
+constexpr int kUnitWidth = 30;
 
 UINT AlignmentOf(DWORD columnStyle) {
     if (columnStyle & kColumnRight) return DT_RIGHT;
@@ -367,13 +372,13 @@ BOOL WMultiSpinCtrlWnd::AddColumns() {
 
     std::vector<CtrlColumnData> records;
     for (UINT value = 0; value < m_valueCount; ++value) {
-        records.push_back({0, 0, 20, 50, GetSpinCtrlColConstructor(), 1, m_source.get(),
-                           shared ? kValueSpinStyle | kSpinHideUnit : kValueSpinStyle, 0});
+        records.push_back({0, 0, kValueLeastWidth, kValueWidth, GetSpinCtrlColConstructor(), 1,
+                           m_source.get(), shared ? kValueSpinStyle | kSpinHideUnit : kValueSpinStyle, 0});
     }
     if (!shared) records.back().columnStyle |= kColumnAtEnd;
     if (shared)
-        records.push_back(
-            {0, 0, 20, 30, WMultiSpinCtrlUnitCol::ConstructCol, 1, m_source.get(), 0, kSideColumn});
+        records.push_back({0, 0, kUnitLeastWidth, kUnitWidth, WMultiSpinCtrlUnitCol::ConstructCol, 1,
+                           m_source.get(), 0, kSideColumn});
     const int arrows = GetSystemMetrics(SM_CXVSCROLL);
     m_spinnerColumn = static_cast<int>(records.size());
     records.push_back({0, 0, arrows, arrows, WSpinnerCol::ConstructCol, 1, nullptr, 0, kSideColumn});

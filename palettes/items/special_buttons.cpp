@@ -24,6 +24,14 @@ CSize FullScreen() {
     return {GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN)};
 }
 
+// Whether a popup opens after its button along one axis, below it or to its right: where it fits whole,
+// after the button rather than before; where it fits on neither side, on the side with more room.
+bool OpensAfter(int roomAfter, int roomBefore, int needed) {
+    if (roomAfter > needed) return true;
+    if (roomBefore > needed) return false;
+    return roomAfter > roomBefore;
+}
+
 // A sunken frame: shadow and then text colour outside on the left and top, face and then highlight on the
 // right and bottom.
 void DrawSunken(CDC& dc, const CRect& rect) {
@@ -217,22 +225,8 @@ void WTBITableColButton::CalculateTablePopup(const CRect& button, CRect& popup) 
         m_displayColumns ? m_headerHeight + initialHeight : m_headerHeight + m_maxRows * m_rowHeight;
     const CSize screen = FullScreen();
 
-    const int roomBelow = screen.cy - button.bottom;
-    if (roomBelow > neededHeight) {
-        m_topAligned = TRUE;
-    } else if (button.top > neededHeight) {
-        m_topAligned = FALSE;
-    } else {
-        m_topAligned = roomBelow > button.top;
-    }
-    const int roomRight = screen.cx - button.right;
-    if (roomRight > fullWidth) {
-        m_leftAligned = TRUE;
-    } else if (button.left > fullWidth) {
-        m_leftAligned = FALSE;
-    } else {
-        m_leftAligned = button.left < roomRight;
-    }
+    m_topAligned = OpensAfter(screen.cy - button.bottom, button.top, neededHeight);
+    m_leftAligned = OpensAfter(screen.cx - button.right, button.left, fullWidth);
     popup.top = m_topAligned ? button.bottom : button.top - initialHeight;
     popup.bottom = popup.top + initialHeight;
     popup.left = m_leftAligned ? button.left : button.right - initialWidth;

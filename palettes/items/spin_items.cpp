@@ -23,6 +23,7 @@ constexpr int kCaptionGap = 2;
 constexpr int kLabelFontHeight = 14;
 constexpr int kFarEastSpinFontHeight = 11;
 constexpr int kSpinFontHeight = 14;
+constexpr int kFarEastExtraWidth = 2;
 
 void TakeLookOfBar(WWndPlugInClient& control, const WZorvaToolBar* bar) {
     auto* appearance = control.GetPlugIn<WWndAppearancePlugIn>();
@@ -250,8 +251,8 @@ WTBUnitSpin* WTBStackedSpinCtrl::CreateSpinCtrl(int /*index*/) {
 }
 
 WTBUnitSpin* WTBStackedSpinCtrl::GetSpinCtrl(int index) const {
-    if (index == 1) return m_firstSpin.get();
-    return index == 2 ? m_secondSpin.get() : nullptr;
+    if (index == kUpperSpin) return m_firstSpin.get();
+    return index == kLowerSpin ? m_secondSpin.get() : nullptr;
 }
 
 int WTBStackedSpinCtrl::RowHeight() const {
@@ -271,9 +272,9 @@ int WTBStackedSpinCtrl::RightRoom() const {
 }
 
 int WTBStackedSpinCtrl::IndexOf(HWND spin) const {
-    if (!spin) return 0;
-    if (m_firstSpin && m_firstSpin->m_hWnd == spin) return 1;
-    return m_secondSpin && m_secondSpin->m_hWnd == spin ? 2 : 0;
+    if (!spin) return kNoSpin;
+    if (m_firstSpin && m_firstSpin->m_hWnd == spin) return kUpperSpin;
+    return m_secondSpin && m_secondSpin->m_hWnd == spin ? kLowerSpin : kNoSpin;
 }
 
 void WTBStackedSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
@@ -326,19 +327,19 @@ void WTBStackedSpinCtrl::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreation
     CalcLabelWidths();
 
     if (!m_firstSpin) {
-        m_firstSpin.reset(CreateSpinCtrl(1));
+        m_firstSpin.reset(CreateSpinCtrl(kUpperSpin));
         if (!m_firstSpin) throw CMemoryException();
         m_firstSpin->SetFlagA(1);
         if (row == kTallRow) m_firstSpin->SetFlagB(1);
     }
     if (!m_secondSpin && m_secondSpinId != 0) {
-        m_secondSpin.reset(CreateSpinCtrl(2));
+        m_secondSpin.reset(CreateSpinCtrl(kLowerSpin));
         if (!m_secondSpin) throw CMemoryException();
     }
     Initialize();
 
     int width = m_horzRect.Width() - LeftRoom() - RightRoom();
-    if (ZorIsFarEastWindow()) width += 2;
+    if (ZorIsFarEastWindow()) width += kFarEastExtraWidth;
     const int height = m_secondSpinId ? m_horzRect.Height() / 2 : m_horzRect.Height();
     const int left = LeftRoom();
     const CRect firstRect(left, 0, left + width, height);
@@ -402,8 +403,8 @@ void WTBStackedSpinCtrl::SetItemFocus() {
 BOOL WTBStackedSpinCtrl::OnTab(BOOL forward) {
     const int from = IndexOf(::GetFocus());
     WTBUnitSpin* target = nullptr;
-    if (from == 1 && forward) target = m_secondSpin.get();
-    if (from == 2 && !forward) target = m_firstSpin.get();
+    if (from == kUpperSpin && forward) target = m_secondSpin.get();
+    if (from == kLowerSpin && !forward) target = m_firstSpin.get();
     if (!target || !target->m_hWnd || !target->IsWindowEnabled()) return FALSE;
     target->SetFocus();
     target->SetSel(0, -1);
@@ -434,7 +435,7 @@ void WTBStackedSpinCtrl::BringSpinCtrlToTop(WTBUnitSpin* spin) {
 void WTBStackedSpinCtrl::NotifyParent(UINT code, int index) {
     WZorvaToolBar* bar = GetParentBar();
     if (!bar || !bar->m_hWnd || !m_hWnd) return;
-    const UINT id = index == 1 ? m_firstSpinId : (index == 2 ? m_secondSpinId : 0);
+    const UINT id = index == kUpperSpin ? m_firstSpinId : (index == kLowerSpin ? m_secondSpinId : 0);
     bar->PostMessage(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
@@ -446,7 +447,7 @@ BOOL WTBStackedSpinCtrl::OnCommand(WPARAM wParam, LPARAM lParam) {
     const Watch<CWnd> self(this);
     if (WZorvaToolBarWnd::OnCommand(wParam, lParam) || !self) return TRUE;
     const int index = IndexOf(reinterpret_cast<HWND>(lParam));
-    switch (index ? HIWORD(wParam) : 0) {
+    switch (index != kNoSpin ? HIWORD(wParam) : 0) {
         case SCN_SPINNING: OnSCNSpinning(index); break;
         case SCN_ENDSPIN: OnSCNEndSpin(index); break;
         case SCN_CHANGED: OnSCNChanged(index); break;
@@ -489,7 +490,7 @@ void WTBStackedSpinCtrl::OnPaint() {
     const int h = m_firstSpin->GetWindowRect().Height();
     const CRect client = GetClientRect();
     const BOOL enabled = IsWindowEnabled();
-    const std::array<CRect, 4> places{
+    const std::array<CRect, kCaptionPlaceCount> places{
         CRect(0, 0, m_leftCaptionWidth + 1, h), CRect(0, h - 1, m_leftCaptionWidth + 1, 2 * h - 1),
         CRect(client.right - m_rightCaptionWidth, 0, client.right, h),
         CRect(client.right - m_rightCaptionWidth, h - 1, client.right, 2 * h - 1)};

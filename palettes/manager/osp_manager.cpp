@@ -152,7 +152,7 @@ BOOL WZorvaOSPMgr::InitialUpdate(UINT id) {
 
 UINT WZorvaOSPMgr::GetCellBarStyle(UINT id) {
     WIOSPWnd* bar = FindOrNotify("GetCellBarStyle", id);
-    return bar ? bar->GetCellBarStyle() : 0xFFFFFFFF;
+    return bar ? bar->GetCellBarStyle() : kUnknownCellBarStyle;
 }
 
 int WZorvaOSPMgr::_GetNbDockedRowsCols(UINT id) {

@@ -18,6 +18,10 @@ constexpr char kSectionPrefix[] = "ZrvuiOSP";
 constexpr char kNoTitle[] = "ZrvuiNoWindowTitle";
 constexpr int kMostFloatLines = 100;
 constexpr int kMostDockOrder = 100;
+// A stored value is read into this many bytes; a longer one is cut short.
+constexpr size_t kValueBuffer = 256;
+// The list of section names is read into a buffer of this size at first, doubled until the list fits.
+constexpr size_t kFirstNamesBuffer = 256;
 
 // The values go to the UI INI file through the private-profile functions. A workspace manager decides
 // where that file lies.
@@ -39,7 +43,7 @@ void WriteInt(const char* section, const char* key, int value) {
 }
 
 CString ReadString(const char* section, const char* key, const char* defaultValue) {
-    std::string buffer(256, '\0');
+    std::string buffer(kValueBuffer, '\0');
     const DWORD length = GetPrivateProfileString(section, key, defaultValue, buffer.data(),
                                                  static_cast<DWORD>(buffer.size()), ProfilePath());
     buffer.resize(length);
@@ -86,6 +90,14 @@ BOOL WZorvaOSPMgr::GetOSPStatusInfo(const CString& section, ZRVUI_OSPDATA& state
     return 1;
 }
 
+void WZorvaOSPMgr::ReadStoredBar(const CString& section, ZRVUI_OSPDATA& state, CString& title,
+                                 CString& contents) {
+    GetOSPStatusInfo(section, state, title);
+    contents = SectionNameToContentsID(section);
+    state.title = title;
+    state.contentsId = contents;
+}
+
 BOOL WZorvaOSPMgr::IsThereOSPStatusInfo(const CString& section) const {
     return ReadString(section, "WindowTitle", kNoTitle) != kNoTitle;
 }
@@ -96,10 +108,11 @@ BOOL WZorvaOSPMgr::IsOSPStatusInfoVisible(const CString& section) const {
 
 // The palette sections, in the order of the file.
 std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
-    std::string buffer(256, '\0');
+    std::string buffer(kFirstNamesBuffer, '\0');
     for (;;) {
         const DWORD length = GetUIProfileSectionNames(buffer.data(), static_cast<DWORD>(buffer.size()),
                                                       GetZrvUiData()->GetUiIniFile());
+        // A list that does not fit is answered as two bytes short of the buffer.
         if (length < buffer.size() - 2) {
             buffer.resize(length);
             break;
@@ -218,10 +231,8 @@ UINT WZorvaOSPMgr::CreateAndLoadBar(ZRVUI_OSPDATA& state, ZRVUI_OSPGENERALDATA* 
         GetGeneralStatusInfo(stored);
         ZRVUI_OSPDATA fresh;
         CString title;
-        GetOSPStatusInfo(section, fresh, title);
-        const CString storedContents = SectionNameToContentsID(section);
-        fresh.title = title;
-        fresh.contentsId = storedContents;
+        CString storedContents;
+        ReadStoredBar(section, fresh, title, storedContents);
         if (forceShow) fresh.show = TRUE;
         LoadBar(id, &fresh, &stored);
         return id;
@@ -291,10 +302,8 @@ BOOL WZorvaOSPMgr::LoadBars() {
 
         ZRVUI_OSPDATA state;
         CString title;
-        GetOSPStatusInfo(section, state, title);
-        const CString contents = SectionNameToContentsID(section);
-        state.title = title;
-        state.contentsId = contents;
+        CString contents;
+        ReadStoredBar(section, state, title, contents);
         const UINT id = CreateAndLoadBar(state, &general, TRUE, FALSE);
         if (id == 0) return FALSE;
 

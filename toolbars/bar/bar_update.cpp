@@ -42,7 +42,11 @@ bool WZorvaToolBar::IsUpdateWanted(const WZorvaToolBarItem& item) {
 }
 
 void WZorvaToolBar::ForEachUpdatedItem(const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update) {
-    const WTBIArray& list = CurrentItems();
+    ForEachUpdatedItem(CurrentItems(), update);
+}
+
+void WZorvaToolBar::ForEachUpdatedItem(const WTBIArray& list,
+                                       const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update) {
     ZTBCmdUI ui;
     ui.m_pOther = this;
     for (int index = 0; index < list.GetSize(); ++index) {

@@ -10,6 +10,20 @@ BYTE BothNibbles(BYTE color) {
     return static_cast<BYTE>(color << 4 | (color & 0x0F));
 }
 
+// Hands `set` each pixel of a picture `width` pixels wide that falls in the top-left square of `side`,
+// with the pixel's index in that square. A picture shorter than its size says stops where it ends.
+template <class Set>
+void ForEachPixelInSquare(std::span<const BYTE> pixels, int width, int height, int side, Set set) {
+    const int shownWidth = std::min(width, side);
+    const int shownHeight = std::min(height, side);
+    for (int y = 0; y < shownHeight; ++y) {
+        for (int x = 0; x < shownWidth; ++x) {
+            const auto index = static_cast<size_t>(y) * width + x;
+            if (index < pixels.size()) set(y * side + x, pixels[index]);
+        }
+    }
+}
+
 }  // namespace
 
 ImageEdits::ImageEdits(const ButtonImage& start, BYTE face) : m_image(start), m_baseline(start) {
@@ -116,27 +130,15 @@ void ImageEdits::Clear(BYTE color) {
 
 void ImageEdits::PlaceInImage(std::span<const BYTE> pixels, int width, int height, BYTE face) {
     Clear(face);
-    const int shownWidth = std::min(width, kSmallImageSide);
-    const int shownHeight = std::min(height, kSmallImageSide);
-    for (int y = 0; y < shownHeight; ++y) {
-        for (int x = 0; x < shownWidth; ++x) {
-            const auto index = static_cast<size_t>(y) * width + x;
-            if (index < pixels.size()) SetPixel(y * kSmallImageSide + x, pixels[index]);
-        }
-    }
+    ForEachPixelInSquare(pixels, width, height, kSmallImageSide,
+                         [this](int pixel, BYTE color) { SetPixel(pixel, color); });
 }
 
 void ImageEdits::PlaceInCanvas(std::span<const BYTE> pixels, int width, int height, BYTE face) {
     FillAll(face);
-    const int shownWidth = std::min(width, kCanvasSide);
-    const int shownHeight = std::min(height, kCanvasSide);
-    for (int y = 0; y < shownHeight; ++y) {
-        for (int x = 0; x < shownWidth; ++x) {
-            const auto index = static_cast<size_t>(y) * width + x;
-            if (index < pixels.size())
-                WTBBitmapManager::SetPalette(y * kCanvasSide + x, pixels[index], m_canvas.data());
-        }
-    }
+    ForEachPixelInSquare(pixels, width, height, kCanvasSide, [this](int pixel, BYTE color) {
+        WTBBitmapManager::SetPalette(pixel, color, m_canvas.data());
+    });
     m_horizontalOffset = m_verticalOffset = 0;
     LoadWindow();
 }

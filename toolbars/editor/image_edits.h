@@ -40,7 +40,6 @@ public:
     ImageEdits(const ButtonImage& start, BYTE face);
 
     const ButtonImage& GetImage() const { return m_image; }
-    const Canvas& GetCanvas() const { return m_canvas; }
     BYTE GetPixel(int pixel) const { return WTBBitmapManager::GetPalette(pixel, m_image.data()); }
     BYTE GetCanvasPixel(int x, int y) const;
     int GetHorizontalOffset() const { return m_horizontalOffset; }
@@ -65,7 +64,6 @@ public:
     std::vector<ImageEditStep> Undo();
     std::vector<ImageEditStep> Redo();
     const std::vector<WBitmapTransaction>& GetRecords() const { return m_records; }
-    int GetAppliedCount() const { return m_applied; }
 
     // Each of these empties the undo list.
     // Fills image and canvas with one colour, with the window at home.

@@ -14,6 +14,11 @@ namespace {
 constexpr UINT kFlyoutBarId = UINT_MAX;
 constexpr UINT kStyleWithoutToolBar = kBarReadOnly | kBarSystemDefined | kBarSideFloating;
 
+// A flyout from a vertical bar that sets no row count wraps at three quarters of the screen's width.
+int WidestWrapWidth() {
+    return GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
+}
+
 std::vector<UINT> CommandsOf(WZorvaToolBar& bar) {
     std::vector<UINT> commands;
     if (const WTBIArray* list = bar.GetItemArray()) {
@@ -156,7 +161,7 @@ int WFlyoutBar::ChooseFloatWidth(int rows, int count, int itemWidth, bool oneRow
         return (count + rows - 1) / rows * itemWidth + margins;
     }
     if (oneRowStyle) return m_fromVertical ? kUnlimitedWidth : 0;
-    return m_fromVertical ? GetSystemMetrics(SM_CXSCREEN) * 3 / 4 : itemWidth;
+    return m_fromVertical ? WidestWrapWidth() : itemWidth;
 }
 
 void WFlyoutBar::PopUp(CPoint screenPoint, int itemWidth) {

@@ -1,7 +1,7 @@
 #include "toolbars/images/button_text.h"
 
+#include "framework/dc.h"
 #include "framework/thread.h"
-#include "framework/window.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/toolbars/bitmap_manager.h"
 

@@ -11,6 +11,22 @@ namespace {
 constexpr int kImageTextGap = 3;
 constexpr int kTextMargin = 2;
 
+// Where a button's image comes from: its cell in the bar's strips, unless it has a bitmap of its own for
+// the layout.
+struct FaceImage {
+    int row = 0;
+    int column = 0;
+    HBITMAP own = nullptr;
+    BOOL exact = FALSE;  // Cleared when a small bitmap stands in for a large one.
+};
+
+FaceImage FaceImageOf(WZorvaToolBarButton& button, UINT layout) {
+    FaceImage image;
+    button.GetBitmapIndex(image.row, image.column);
+    image.own = button.GetButtonBitmapHelper(layout, image.exact);
+    return image;
+}
+
 // The length and the height of one line of text, with the room of a character at either end.
 CSize MeasureText(const CDC& dc, const CString& text, DockPosition position) {
     const ScopedSelect font(dc, GetButtonFont(position));
@@ -186,19 +202,15 @@ void WZorvaToolBarButton::DrawFace(CDC& dc, const CRect& rect, UINT state, UINT 
     if (!bitmaps) return;
     if (!IsButtonTextShown()) return DrawImageFace(dc, rect, state, layout);
 
-    int row = 0;
-    int column = 0;
-    GetBitmapIndex(row, column);
-    BOOL exact = FALSE;
-    const HBITMAP own = GetButtonBitmapHelper(layout, exact);
+    const FaceImage image = FaceImageOf(*this, layout);
     const BYTE* custom = m_customImage ? m_customImage->data() : nullptr;
 
     if (IsOnImageAndTextBar() && !m_textOnly && !m_imageOnly) {
-        bitmaps->DrawButton(dc, rect, GetImageArea(rect), row, column, custom, sizeof(ButtonImage),
-                            GetButtonText(), state, layout, own, exact);
+        bitmaps->DrawButton(dc, rect, GetImageArea(rect), image.row, image.column, custom,
+                            sizeof(ButtonImage), GetButtonText(), state, layout, image.own, image.exact);
     } else {
         bitmaps->DrawButton(dc, rect, CRect(), 0, 0, nullptr, 0, GetButtonText(), state,
-                            layout | kLayoutTextOnly, own, exact);
+                            layout | kLayoutTextOnly, image.own, image.exact);
     }
 }
 
@@ -210,12 +222,8 @@ void WZorvaToolBarButton::DrawImageFace(CDC& dc, const CRect& rect, UINT state, 
         return;
     }
 
-    int row = 0;
-    int column = 0;
-    GetBitmapIndex(row, column);
-    BOOL exact = FALSE;
-    const HBITMAP own = GetButtonBitmapHelper(layout, exact);
-    bitmaps->DrawButton(dc, rect, row, column, state, layout, own, exact);
+    const FaceImage image = FaceImageOf(*this, layout);
+    bitmaps->DrawButton(dc, rect, image.row, image.column, state, layout, image.own, image.exact);
 }
 
 void WZorvaToolBarButton::DrawTextButton(CDC* dc, CRect* rect, UINT state) {

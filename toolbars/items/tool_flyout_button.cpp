@@ -2,6 +2,14 @@
 #include "zrvui/toolbars/flyout_bar.h"
 #include "zrvui/toolbars/flyout_button.h"
 
+namespace {
+
+// A press in the corner under the arrow opens the flyout at once. The corner is square, its side this part
+// of the button's width.
+constexpr int kCornerPartsOfWidth = 3;
+
+}  // namespace
+
 void WZorvaToolFlyoutButton::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) {
     WZorvaFlyoutButton::CreateZorvaToolBarItem(bar, data);
     m_wasCustomizing = TRUE;
@@ -69,8 +77,9 @@ void WZorvaTimedFlyoutButton::PressFace(CPoint point) {
     SetPushState(TRUE);
 
     CRect corner = GetRect(DockPosition::Current);
-    corner.left = corner.right - m_width / 3;
-    corner.top = corner.bottom - m_width / 3;
+    const int side = m_width / kCornerPartsOfWidth;
+    corner.left = corner.right - side;
+    corner.top = corner.bottom - side;
     if (corner.PtInRect(point)) {
         DisplayFlyout();
     } else {

@@ -96,23 +96,15 @@ void WZorvaStatusBar::OnUpdateCmdUI(CFrameWnd* target, BOOL disableIfNoHandler) 
 
 void WZorvaStatusBar::UpdateItems(CFrameWnd* target, BOOL disableIfNoHandler) {
     if (!target) return;
-    ZTBCmdUI ui;
-    ui.m_pOther = this;
     for (const auto& [group, items] : m_record.m_itemLists) {
-        for (int index = 0; index < items.GetSize(); ++index) {
-            WZorvaToolBarItem* item = items.GetAt(index);
-            if (!item->IsCreated() || item->IsSpacer()) continue;
-            ui.m_pItem = item;
-            ui.m_nID = item->GetUpdateUIID();
-            ui.m_nIndex = index;
-            ui.m_nIndexMax = items.GetSize();
+        ForEachUpdatedItem(items, [&](ZTBCmdUI& ui, WZorvaToolBarItem& item) {
             if (m_bCust) {
                 ui.Enable(TRUE);
                 ui.SetCheck(0);
-            } else if (item->IsItemVisible() && IsUpdateWanted(*item)) {
+            } else if (item.IsItemVisible() && IsUpdateWanted(item)) {
                 ui.DoUpdate(target, disableIfNoHandler);
-                item->UpdateItem();
+                item.UpdateItem();
             }
-        }
+        });
     }
 }

@@ -337,16 +337,25 @@ protected:
     CellBarDragState m_drag;
 
 private:
+    // Which mouse button went down last on the bar; the right one scrolls a page at a time.
+    enum MouseButton : int { kNoMouseButton, kLeftMouseButton, kRightMouseButton };
+    // The scroll button that is held down.
+    enum ScrollButton : int { kNoButton, kLeftButton, kRightButton, kUpButton, kDownButton };
+
     // Takes the desktop's DC for an outline, with updates locked unless windows are dragged whole.
     void TakeDragDC();
     // Gives back what the loop took: the outline, the capture, the cursor clip, the lock and the DC.
     void ReleaseDragResources();
     void PaintBar(CDC& dc);
-    void PaintScrollButton(CDC& dc, const CRect& rect, bool atEnd, int pressedCode, int hitCode,
-                           UINT direction, UINT baseState);
+    void PaintScrollButton(CDC& dc, const CRect& rect, bool atEnd, int button, int hitCode, UINT direction,
+                           UINT baseState);
     bool IsHot(int hitCode) const;
     void ReleasePressedScrollButton();
+    // For a button that is there: kNoButton has no rectangle.
+    const CRect& ScrollButtonRect(int button) const;
     void ScrollOnce(int button, bool page);
+    // Scrolls horizontally or vertically, as the bar lies, with the scroll code of that direction.
+    void ScrollAllTheWay(UINT horizontal, UINT vertical);
     bool IsAtEndOf(int button) const;
     void StopScrollTimers();
 
@@ -364,12 +373,12 @@ private:
     BOOL m_created = FALSE;
     int m_dockedLines = 1;
     CRect m_layoutRect;
-    int m_buttonDown = 0;  // 0 none, 1 left, 2 right
+    MouseButton m_buttonDown = kNoMouseButton;
     BOOL m_cursorTimerRunning = FALSE;
     BOOL m_atStart = FALSE;
     BOOL m_atEnd = FALSE;
     BOOL m_popupPressed = FALSE;
-    int m_pressedScrollButton = 0;  // 0 none, 1 left, 2 right, 3 up, 4 down
+    ScrollButton m_pressedScrollButton = kNoButton;
     CRect m_leftButton;
     CRect m_rightButton;
     CRect m_upButton;

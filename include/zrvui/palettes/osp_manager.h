@@ -17,6 +17,9 @@
 
 class WZorvaOSPMgr;
 
+// What the manager answers for the style of a palette that it does not know.
+constexpr UINT kUnknownCellBarStyle = 0xFFFFFFFF;
+
 // The state of one palette. The two strings are borrowed.
 struct ZRVUI_OSPDATA {
     const char* title = "";
@@ -178,7 +181,7 @@ public:
     BOOL ShowBar(UINT id, BOOL show);
     BOOL IsBarVisible(UINT id);
     BOOL InitialUpdate(UINT id);
-    // 0xFFFFFFFF for an unknown ID.
+    // kUnknownCellBarStyle for an unknown ID.
     UINT GetCellBarStyle(UINT id);
     int _GetNbDockedRowsCols(UINT id);
     DWORD _GetGridStyle(UINT id);
@@ -238,6 +241,8 @@ private:
     // Reads a palette's section into `state`, whose values are the defaults; the stored title goes to
     // `title`.
     BOOL GetOSPStatusInfo(const CString& section, ZRVUI_OSPDATA& state, CString& title);
+    // The same, with the title and the contents ID in `state` pointing into `title` and `contents`.
+    void ReadStoredBar(const CString& section, ZRVUI_OSPDATA& state, CString& title, CString& contents);
     std::vector<CString> GetOSPStatusInfoSections() const;
     BOOL IsThereOSPStatusInfo(const CString& section) const;
     BOOL IsOSPStatusInfoVisible(const CString& section) const;

@@ -64,7 +64,7 @@ private:
 class ZRVUI_API WTBStackedSpinCtrl : public WZorvaToolBarWnd {
 public:
     // The places of the captions, and of their bitmap rectangles.
-    enum CaptionPlace { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight };
+    enum CaptionPlace { kUpperLeft, kLowerLeft, kUpperRight, kLowerRight, kCaptionPlaceCount };
 
     WTBStackedSpinCtrl() = default;
     ~WTBStackedSpinCtrl() override;
@@ -72,7 +72,10 @@ public:
     static WZorvaToolBarItem* ConstructItem();
     void DestroyItem() override { delete this; }
 
-    // 1 for the upper spin and 2 for the lower one; null for any other, and before creation.
+    // The index by which the operations and notifications below name a spin.
+    enum SpinIndex : int { kNoSpin = 0, kUpperSpin = 1, kLowerSpin = 2 };
+
+    // Null for an index that names no spin, and before creation.
     WTBUnitSpin* GetSpinCtrl(int index) const;
     // Puts the spin directly after the other one in the Z order.
     void BringSpinCtrlToTop(WTBUnitSpin* spin);
@@ -121,9 +124,9 @@ protected:
     UINT m_firstSpinId = 1;
     UINT m_secondSpinId = 2;  // 0 for one spin only.
     UINT m_spinStyle = kSpinSideBySide;
-    std::array<CString, 4> m_captions;
-    std::array<CRect, 4> m_captionBitmaps{};  // In the bar's label strip; empty for none.
-    std::array<CSize, 4> m_captionSizes{};
+    std::array<CString, kCaptionPlaceCount> m_captions;
+    std::array<CRect, kCaptionPlaceCount> m_captionBitmaps{};  // In the bar's label strip; empty for none.
+    std::array<CSize, kCaptionPlaceCount> m_captionSizes{};
     int m_leftCaptionWidth = 0;
     int m_rightCaptionWidth = 0;
 
@@ -136,7 +139,6 @@ private:
     // Passes the pointer's coming and going on to a single spin.
     LRESULT PassOnToSpin(UINT message, WPARAM wParam);
     int IndexOf(HWND spin) const;
-    void OnCtlMouseMsg(UINT message, WPARAM wParam);
     void SendToBar(WPARAM wParam, LPARAM lParam);
 
     std::unique_ptr<WTBUnitSpin> m_firstSpin;

@@ -637,6 +637,9 @@ protected:
     static bool IsUpdateWanted(const WZorvaToolBarItem& item);
     // Runs `update` for each item that the update pass concerns, with the record set up for that item.
     void ForEachUpdatedItem(const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update);
+    // The same for the items of `list`, a list of this bar's.
+    void ForEachUpdatedItem(const WTBIArray& list,
+                            const std::function<void(ZTBCmdUI&, WZorvaToolBarItem&)>& update);
     // Every item looks available and unchecked, as while customising.
     void ShowItemsAvailable();
 
