@@ -32,12 +32,11 @@ void Resize(CRect& rect, int width, int height, Scale scale) {
 // The groups are those that a menu text loses, but unlike there an ampersand before a blank goes too. None of
 // the marks can be the second byte of a double-byte character.
 CString RemoveMnemonics(std::string_view text) {
-    constexpr size_t kGroupLength = 4;  // As in "(&O)".
     const bool farEast = ZorIsFarEastWindow();
     CString result;
     while (!text.empty()) {
         if (farEast && StartsWithMnemonicGroup(text)) {
-            text.remove_prefix(std::min(kGroupLength, text.size()));
+            text.remove_prefix(std::min(kMnemonicGroupLength, text.size()));
             continue;
         }
         if (text.front() == '&') text.remove_prefix(1);
