@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/config/profile.h"
 #include "framework/frame_window.h"
 #include "palettes/cellbar/float_position.h"
 #include "utilities/paths.h"
@@ -106,12 +105,14 @@ BOOL WZorvaOSPMgr::IsOSPStatusInfoVisible(const CString& section) const {
     return ReadInt(section, "ShowOnScreenPalette", 0) != 0;
 }
 
-// The palette sections, in the order of the file.
+// The palette sections, in the order of the file. They are listed from the file that they are written to: a
+// workspace manager's own profile is another file unless the UI INI file has its name, and palettes saved
+// beside it would never be found again.
 std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
     std::string buffer(kFirstNamesBuffer, '\0');
     for (;;) {
-        const DWORD length = GetUIProfileSectionNames(buffer.data(), static_cast<DWORD>(buffer.size()),
-                                                      GetZrvUiData()->GetUiIniFile());
+        const DWORD length = GetPrivateProfileString(nullptr, nullptr, "", buffer.data(),
+                                                     static_cast<DWORD>(buffer.size()), ProfilePath());
         // A list that does not fit is answered as two bytes short of the buffer.
         if (length < buffer.size() - 2) {
             buffer.resize(length);

@@ -246,6 +246,18 @@ TEST_P(OSPManagerTest, PalettesComeBackInTheirOrderOnEachSideAfterARestart) {
     EXPECT_THAT(ContentsOnSide(kCellBarLeft), ElementsAre("C"));
 }
 
+// A workspace manager keeps the UI INI file under its own name in the workspace, which need not be the name
+// of the workspace's own profile: the palettes are found where they were written.
+TEST_P(OSPManagerTest, PalettesComeBackWhateverTheWorkspaceCallsTheUiIniFile) {
+    GetZrvUiData()->SetWSManager(&m_workspace);
+    Open("A", kCellBarLeft);
+    Restart();
+    ASSERT_TRUE(m_manager->LoadBars());
+    PumpMessages();
+    EXPECT_THAT(m_manager->created, ElementsAre("A"));
+    EXPECT_THAT(ContentsOnSide(kCellBarLeft), ElementsAre("A"));
+}
+
 TEST_P(OSPManagerTest, AFrameThatGoesFirstKeepsTheSavedOrder) {
     Open("A");
     Open("B");
