@@ -7,6 +7,7 @@
 #include "framework/callback.h"
 #include "framework/handle.h"
 #include "framework/menu.h"
+#include "framework/string.h"
 #include "support/bytes.h"
 #include "support/ui_test.h"
 
@@ -79,6 +80,15 @@ TEST_F(MessageBoxRecord, AnswersInTheUsersPlace) {
 TEST(HandWrittenBytes, AreLittleEndian) {
     EXPECT_THAT(Hex("A4 0b") + Counted("A") + Int16(-2) + Int32(0x80000102),
                 ElementsAre(0xA4, 0x0B, 1, 'A', 0xFE, 0xFF, 2, 1, 0, 0x80));
+}
+
+// GoogleTest prints a C string compared with anything but a std::string as its address.
+TEST(FailedComparisons, ShowTheCStringComparedWithACStringAsText) {
+    const CString text("abc");
+    const char* other = "abd";
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(text, other), "Which is: \"abd\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(other, text), "Which is: \"abd\"");
+    EXPECT_NONFATAL_FAILURE(EXPECT_NE(text, "abc"), "\"abc\" vs \"abc\"");
 }
 
 }  // namespace
