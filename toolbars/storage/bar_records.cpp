@@ -46,7 +46,9 @@ BarPlace ReadPlace(CArchive& archive) {
     BarPlace place;
     place.previousPosition = static_cast<DockPosition>(archive.ReadValue<int>());
     place.dockBarId = WZorvaToolBar::DockPosToDockLoc(static_cast<DockPosition>(archive.ReadValue<int>()));
+    // The frame docks and measures the bar with this rectangle, unless its top says that it has no place.
     archive >> place.dockedRect;
+    if (place.dockedRect.top != kNoDockedPlace) CheckStoredRect(archive, place.dockedRect);
     place.floatPosition = AdaptToScreen(archive.ReadValue<CPoint>(), WZorvaToolBar::m_csArchScreen);
     return place;
 }

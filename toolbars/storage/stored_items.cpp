@@ -42,12 +42,18 @@ CSize ReadStoredSize(CArchive& archive) {
     return {width, ReadStoredLength(archive)};
 }
 
+void CheckStoredRect(const CArchive& archive, const CRect& rect) {
+    const auto [least, most] = std::minmax({rect.left, rect.top, rect.right, rect.bottom});
+    if (least < -kLargestStoredLength || most > kLargestStoredLength) ThrowDamaged(archive);
+    // Within those bounds a side may still be twice as long as any length that can be stored again.
+    const auto isLength = [](LONG length) { return length >= 0 && length <= kLargestStoredLength; };
+    if (!isLength(rect.Width()) || !isLength(rect.Height())) ThrowDamaged(archive);
+}
+
 CRect ReadStoredRect(CArchive& archive) {
     CRect rect;
     archive >> rect;
-    const auto [least, most] = std::minmax({rect.left, rect.top, rect.right, rect.bottom});
-    if (least < -kLargestStoredLength || most > kLargestStoredLength || rect.Width() < 0 || rect.Height() < 0)
-        ThrowDamaged(archive);
+    CheckStoredRect(archive, rect);
     return rect;
 }
 

@@ -15,10 +15,13 @@ class WZorvaToolBarManager;
 // damage.
 constexpr LONG kLargestStoredLength = 0x1FFFF;
 
-// A length of 0 to kLargestStoredLength, and a size and a rectangle of such lengths; otherwise they throw.
+// A length of 0 to kLargestStoredLength, a size of such lengths, and a rectangle whose coordinates and sides
+// are within that bound; otherwise they throw.
 int ReadStoredLength(CArchive& archive);
 CSize ReadStoredSize(CArchive& archive);
 CRect ReadStoredRect(CArchive& archive);
+// Throws as ReadStoredRect does, for a rectangle that was read already.
+void CheckStoredRect(const CArchive& archive, const CRect& rect);
 
 // What a stored command ID has become in the current version.
 struct StoredCommand {
