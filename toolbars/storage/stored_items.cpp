@@ -73,8 +73,12 @@ UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManage
     UniqueItem item = WZorvaToolBar::ConstructItem(commandId, manager);
     // A record has no length, so nothing after that of an unknown command can be found.
     if (!item) ThrowDamaged(archive);
+    // An item that cannot be restored, such as a macro button for which no command ID is left, still reads
+    // its whole record, so that the next one is found.
+    bool restored = true;
     for (WZorvaToolBarItem* member : ItemPair(*item))
-        member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
+        restored = member->Archive(archive, WZorvaToolBar::m_unConfigVersion) && restored;
+    if (!restored) return nullptr;
     return item;
 }
 

@@ -32,7 +32,8 @@ struct StoredCommand {
 };
 
 StoredCommand ReadStoredCommand(CArchive& archive);
-// Makes the command's pair and has it read its records. A command that the item table lacks is damage.
+// Makes the command's pair and has it read its records. A command that the item table lacks is damage; null
+// when a member of the pair answers that it cannot be restored.
 UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManager* manager);
 
 // Reads one pair and appends it under the command that now stands for it. Null when its command was
