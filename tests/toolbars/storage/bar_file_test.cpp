@@ -276,6 +276,18 @@ TEST_F(ToolBarFile, ABarWithoutAPlaceOfItsOwnAndOneAtTheBoundsAreNoDamage) {
     EXPECT_TRUE(Bar(21).IsFloating());
 }
 
+TEST_F(ToolBarFile, FloatingBarsSavedBeforeTheFrameIsFirstShownKeepTheirState) {
+    Load(BarFile(kCurrentVersion,
+                 {StoredBar(kCurrentVersion, 20, 0, Int32(0)), StoredBar(kCurrentVersion, 21, 0, Int32(0))}));
+    EXPECT_FALSE(Bar(20).IsVisible()) << "it waits for its frame";
+    WZorvaToolBar::ShowZorvaToolBar(21, FALSE);
+    Save();
+    Reload();
+    ShowFrame();
+    EXPECT_TRUE(Bar(20).IsVisible());
+    EXPECT_FALSE(Bar(21).IsVisible());
+}
+
 TEST_F(ToolBarFile, DamagedItemsCostOnlyTheirOwnBar) {
     for (const int version : {kVersion500, kCurrentVersion}) {
         SCOPED_TRACE(version);
