@@ -240,6 +240,9 @@ TEST_F(ToolBarFile, ADamagedFileGivesExactlyTheDefaults) {
     const Bytes whole = BarFile(kCurrentVersion, {good, good});
     Bytes vastCells = BarFile(kCurrentVersion, {good});
     vastCells[ConfigHeader("Toolbar Configuration File", 0x1CC95556).size() + 35] = 0x7F;
+    Bytes vastlyNegativeWidth = BarFile(kCurrentVersion, {good});
+    std::ranges::copy(Int32(INT_MIN), vastlyNegativeWidth.begin() +
+                                          ConfigHeader("Toolbar Configuration File", 0x1CC95556).size() + 28);
     // Docked at the top, shown or hidden, with a rectangle far below the screen.
     const Bytes farDown = Ints({1, 2, 1, 0x7FFFFFF0, 3, 4, 100, 50});
     const Bytes files[] = {
@@ -248,6 +251,7 @@ TEST_F(ToolBarFile, ADamagedFileGivesExactlyTheDefaults) {
         ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({6, FALSE, 1024, 768, -1}),
         ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({0x60000004, FALSE, 1024, 768, 0}),
         vastCells,
+        vastlyNegativeWidth,
         BarFile(kCurrentVersion, {good, StoredBar(kCurrentVersion, 77, kBarSystemDefined, Int32(0))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Buttons(kVersion300, {kUnknownCommand}))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Int32(INT_MAX))}),
