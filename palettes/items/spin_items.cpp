@@ -277,15 +277,20 @@ int WTBStackedSpinCtrl::IndexOf(HWND spin) const {
     return m_secondSpin && m_secondSpin->m_hWnd == spin ? kLowerSpin : kNoSpin;
 }
 
-void WTBStackedSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
-    // The arrows come on top of the width for the number.
-    const int arrows = GetSystemMetrics(SM_CXVSCROLL) * (m_spinStyle & kSpinSideBySide ? 2 : 1);
-    WZorvaToolBarWnd::SetDefaultDimensions(horzWidth + arrows, horzHeight, vertWidth, vertHeight);
+int WTBStackedSpinCtrl::ArrowsWidth() const {
+    return GetSystemMetrics(SM_CXVSCROLL) * (m_spinStyle & kSpinSideBySide ? 2 : 1);
 }
 
+void WTBStackedSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
+    WZorvaToolBarWnd::SetDefaultDimensions(horzWidth + ArrowsWidth(), horzHeight, vertWidth, vertHeight);
+}
+
+// The stored record and a copy's are made of these, so they must not keep the arrows: each load would add
+// them again.
 void WTBStackedSpinCtrl::GetDefaultDimensions(int& horzWidth, int& horzHeight, int& vertWidth,
                                               int& vertHeight) {
     WZorvaToolBarWnd::GetDefaultDimensions(horzWidth, horzHeight, vertWidth, vertHeight);
+    horzWidth -= ArrowsWidth();
 }
 
 void WTBStackedSpinCtrl::InitItem() {
@@ -552,13 +557,18 @@ BOOL WTBSpinCtrl::PreCreateWindow(CREATESTRUCT& create) {
     return TRUE;
 }
 
-void WTBSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
-    const int arrows = GetSystemMetrics(SM_CXVSCROLL) * (IsSpinVertical() ? 1 : 2);
-    WTBWindowItemOf::SetDefaultDimensions(horzWidth + arrows, horzHeight, vertWidth, vertHeight);
+int WTBSpinCtrl::ArrowsWidth() const {
+    return GetSystemMetrics(SM_CXVSCROLL) * (IsSpinVertical() ? 1 : 2);
 }
 
+void WTBSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
+    WTBWindowItemOf::SetDefaultDimensions(horzWidth + ArrowsWidth(), horzHeight, vertWidth, vertHeight);
+}
+
+// As the stacked item's, the stored width is that of the number alone.
 void WTBSpinCtrl::GetDefaultDimensions(int& horzWidth, int& horzHeight, int& vertWidth, int& vertHeight) {
     WTBWindowItemOf::GetDefaultDimensions(horzWidth, horzHeight, vertWidth, vertHeight);
+    horzWidth -= ArrowsWidth();
 }
 
 void WTBSpinCtrl::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) {

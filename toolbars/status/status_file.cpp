@@ -35,7 +35,8 @@ void LoadEarlyBody(CArchive& archive, int versionIndex, WBarData& record) {
         if (command == kSecondLineMarker) {
             group = kSecondLineLeft;
         } else {
-            record.m_itemLists[group].Add(ReadItemRecord(archive, command, record.GetManager()));
+            if (UniqueItem item = ReadItemRecord(archive, command, record.GetManager()))
+                record.m_itemLists[group].Add(std::move(item));
         }
     }
 }

@@ -42,11 +42,21 @@ CPoint AdaptToScreen(CPoint position, CSize savedScreen) {
             adapt(position.y, screen.Height(), savedScreen.cy, screen.top, kScreenTopKey)};
 }
 
+// A width below that of the items gives the narrowest layout; only one so far below zero that the layout's
+// sums would overflow is damage.
+int ReadFloatWidth(CArchive& archive) {
+    const int width = archive.ReadValue<int>();
+    if (width < -kLargestStoredLength) ThrowDamaged(archive);
+    return width;
+}
+
 BarPlace ReadPlace(CArchive& archive) {
     BarPlace place;
     place.previousPosition = static_cast<DockPosition>(archive.ReadValue<int>());
     place.dockBarId = WZorvaToolBar::DockPosToDockLoc(static_cast<DockPosition>(archive.ReadValue<int>()));
+    // The frame docks and measures the bar with this rectangle, unless its top says that it has no place.
     archive >> place.dockedRect;
+    if (place.dockedRect.top != kNoDockedPlace) CheckStoredRect(archive, place.dockedRect);
     place.floatPosition = AdaptToScreen(archive.ReadValue<CPoint>(), WZorvaToolBar::m_csArchScreen);
     return place;
 }
@@ -80,7 +90,7 @@ void WZorvaToolBar::LoadBarState(CArchive& archive, WBarData& record) {
     } else {
         archive >> record.m_id >> record.m_visible;
     }
-    archive >> record.m_floatWidth;
+    record.m_floatWidth = ReadFloatWidth(archive);
     record.m_itemSize = m_unConfigVersion == kEarlyVersion0 ? ButtonSizeOfCode(archive.ReadValue<int>())
                                                             : ReadStoredSize(archive);
     archive >> record.m_name;

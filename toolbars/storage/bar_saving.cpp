@@ -6,6 +6,7 @@
 #include "toolbars/storage/bar_files.h"
 #include "toolbars/storage/stored_items.h"
 #include "utilities/screens.h"
+#include "zrvui/core/app_notification.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 namespace {
@@ -66,7 +67,11 @@ BOOL WZorvaToolBar::SaveZorvaToolBars(CWnd* frame, CFile* file) {
 void WZorvaToolBar::StoreState(CArchive& archive) {
     CString name;
     GetBarName(name);
-    archive << m_id << IsVisible() << m_dock.floatWidth << m_cell << name;
+    // Until the frame's first show, a floating bar waits hidden for the state noted for that show.
+    const bool waiting =
+        !m_frame->IsWindowVisible() && !NotifyApp(*m_frame, AppNotification::CanRecalcLayout);
+    const BOOL visible = waiting ? m_notedVisible : IsVisible();
+    archive << m_id << visible << m_dock.floatWidth << m_cell << name;
     archive << static_cast<int>(m_dock.previousPosition) << static_cast<int>(m_dock.position);
     if (const CFrameWnd* floating = GetFloatingFrame()) {
         archive << m_dock.dockedRect << floating->GetWindowRect().TopLeft();

@@ -42,12 +42,18 @@ CSize ReadStoredSize(CArchive& archive) {
     return {width, ReadStoredLength(archive)};
 }
 
+void CheckStoredRect(const CArchive& archive, const CRect& rect) {
+    const auto [least, most] = std::minmax({rect.left, rect.top, rect.right, rect.bottom});
+    if (least < -kLargestStoredLength || most > kLargestStoredLength) ThrowDamaged(archive);
+    // Within those bounds a side may still be twice as long as any length that can be stored again.
+    const auto isLength = [](LONG length) { return length >= 0 && length <= kLargestStoredLength; };
+    if (!isLength(rect.Width()) || !isLength(rect.Height())) ThrowDamaged(archive);
+}
+
 CRect ReadStoredRect(CArchive& archive) {
     CRect rect;
     archive >> rect;
-    const auto [least, most] = std::minmax({rect.left, rect.top, rect.right, rect.bottom});
-    if (least < -kLargestStoredLength || most > kLargestStoredLength || rect.Width() < 0 || rect.Height() < 0)
-        ThrowDamaged(archive);
+    CheckStoredRect(archive, rect);
     return rect;
 }
 
@@ -67,8 +73,12 @@ UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManage
     UniqueItem item = WZorvaToolBar::ConstructItem(commandId, manager);
     // A record has no length, so nothing after that of an unknown command can be found.
     if (!item) ThrowDamaged(archive);
+    // An item that cannot be restored, such as a macro button for which no command ID is left, still reads
+    // its whole record, so that the next one is found.
+    bool restored = true;
     for (WZorvaToolBarItem* member : ItemPair(*item))
-        member->Archive(archive, WZorvaToolBar::m_unConfigVersion);
+        restored = member->Archive(archive, WZorvaToolBar::m_unConfigVersion) && restored;
+    if (!restored) return nullptr;
     return item;
 }
 

@@ -15,10 +15,13 @@ class WZorvaToolBarManager;
 // damage.
 constexpr LONG kLargestStoredLength = 0x1FFFF;
 
-// A length of 0 to kLargestStoredLength, and a size and a rectangle of such lengths; otherwise they throw.
+// A length of 0 to kLargestStoredLength, a size of such lengths, and a rectangle whose coordinates and sides
+// are within that bound; otherwise they throw.
 int ReadStoredLength(CArchive& archive);
 CSize ReadStoredSize(CArchive& archive);
 CRect ReadStoredRect(CArchive& archive);
+// Throws as ReadStoredRect does, for a rectangle that was read already.
+void CheckStoredRect(const CArchive& archive, const CRect& rect);
 
 // What a stored command ID has become in the current version.
 struct StoredCommand {
@@ -29,7 +32,8 @@ struct StoredCommand {
 };
 
 StoredCommand ReadStoredCommand(CArchive& archive);
-// Makes the command's pair and has it read its records. A command that the item table lacks is damage.
+// Makes the command's pair and has it read its records. A command that the item table lacks is damage; null
+// when a member of the pair answers that it cannot be restored.
 UniqueItem ReadItemRecord(CArchive& archive, UINT commandId, WZorvaToolBarManager* manager);
 
 // Reads one pair and appends it under the command that now stands for it. Null when its command was

@@ -131,6 +131,8 @@ protected:
     int m_rightCaptionWidth = 0;
 
 private:
+    // The arrows come on top of the width that the default dimensions give for the number.
+    int ArrowsWidth() const;
     int RowHeight() const;
     bool HasCaption(CaptionPlace place) const;
     // The room that the captions take on either side, their gaps included.
@@ -171,4 +173,8 @@ public:
 protected:
     DECLARE_MESSAGE_MAP();
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+
+private:
+    // As the stacked item's.
+    int ArrowsWidth() const;
 };

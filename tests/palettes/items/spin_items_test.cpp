@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "controls/messages.h"
+#include "framework/file.h"
 #include "support/input.h"
 #include "support/toolbar_fixture.h"
 #include "zrvui/palettes/spin_items.h"
@@ -236,10 +237,34 @@ TEST_F(SpinItems, WhileCustomisingTheArrowsDragTheItemAndSpinNothing) {
     WTBUnitSpin& upper = *Stacked().GetSpinCtrl(1);
     const CPoint arrow = upper.GetArrowRect(kSpinnerUp).CenterPoint();
     const CRect first = Bar(1).ClientToScreen(Item(kFirstTestButton).GetRect(DockPosition::Current));
+    const int width = Stacked().GetRect(DockPosition::Top).Width();
     Drag(arrow, first.TopLeft() + CSize(3, 3));
     WZorvaToolBar::SetCustomizeMode(FALSE);
     EXPECT_EQ(CommandsOf(Bar(1)), (std::vector<UINT>{kStacked, kFirstTestButton, kSingle, kOneOfStack}));
     EXPECT_DOUBLE_EQ(Stacked().GetSpinCtrl(1)->GetValue(), 10);
+    EXPECT_EQ(Stacked().GetRect(DockPosition::Top).Width(), width)
+        << "the drop made the item from its record";
+}
+
+// The arrows are no part of the stored width, so that an item comes back from its record as wide as it was.
+TEST_F(SpinItems, TheRecordKeepsTheWidthForTheNumber) {
+    for (const UINT command : {kSingle, kStacked, kOneOfStack}) {
+        SCOPED_TRACE(command);
+        CMemFile file;
+        CArchive out(&file, CArchive::store);
+        Item(command).Archive(out, kCurrentVersion);
+        out.Close();
+        file.SeekToBegin();
+        CArchive in(&file, CArchive::load);
+        EXPECT_EQ(in.ReadValue<int>(), 0) << "the reserved word";
+        EXPECT_EQ(in.ReadValue<CRect>().Width(), 60);
+
+        file.SeekToBegin();
+        CArchive again(&file, CArchive::load);
+        const UniqueItem copy = WZorvaToolBar::ConstructItem(command, &Manager());
+        copy->Archive(again, kCurrentVersion);
+        EXPECT_EQ(copy->GetRect(DockPosition::Top).Width(), Item(command).GetRect(DockPosition::Top).Width());
+    }
 }
 
 TEST_F(SpinItems, AnItemWithoutSpinsIgnoresWhatWouldUseThem) {

@@ -122,6 +122,19 @@ TEST_F(MacroButtons, ARecordIsReadWholeEvenWhenNoIdIsLeft) {
     EXPECT_FALSE(Load(second, record("Stop"), kCurrentVersion));
 }
 
+TEST_F(MacroButtons, OneForWhichNoIdIsLeftIsDroppedAndTheNextItemStillRead) {
+    const auto stored = [](const char* command) {
+        return Int32(kMacroButtonCommand) + Counted("Scripts") + Counted(command) + Ints({1022, 4}) +
+               Bytes(16, 0) + PlainRecord();
+    };
+    WBarData record;
+    record.m_id = 20;
+    record.m_itemBlock = Int32(3) + stored("Go") + stored("Stop") + StoredItem(kTestProbe);
+    ASSERT_TRUE(WZorvaToolBar::CreateToolBar(&Frame(), record));
+    EXPECT_EQ(CommandsOf(Bar(20)), (Commands{kMacroButtonCommand, kTestProbe}));
+    EXPECT_EQ(Bar(20).GetItemArray()->GetAt(0)->GetUpdateUIID(), kOnlyDynamicId);
+}
+
 TEST_F(MacroButtons, AnAddressComesFromTheRowOrFromANewerFile) {
     auto& button = dynamic_cast<AddressButton&>(Item(kAddress));
     Click(CenterOfItem(kAddress));

@@ -5,14 +5,17 @@ namespace {
 
 constexpr UINT kLook = kBarFlat | kBarSmallButtons | kBarImageOnly;
 
+// Where the bar goes when its docking is toggled, where it is, its rectangle and its floating corner.
+const Bytes kFloatingPlace = Ints({4, 1, 1, 2, 3, 4, 100, 50});
+
 // A bar that floats at (100, 50) with large buttons, in the form of a version. `items` may be empty for none.
-Bytes StoredBar(int version, UINT id, UINT style, const Bytes& items, BOOL visible = TRUE) {
+Bytes StoredBar(int version, UINT id, UINT style, const Bytes& items, BOOL visible = TRUE,
+                const Bytes& place = kFloatingPlace) {
     const bool early = version <= kEarlyVersion2;
     const auto has = [style](UINT bit) { return (style & bit) != 0; };
     const Bytes state =
         (early ? Ints({visible, id}) : Ints({id, visible})) + Int32(500) +
-        (version == kEarlyVersion0 ? Int32(1) : Ints({32, 30})) + Counted("Stored") +
-        Ints({4, 1, 1, 2, 3, 4, 100, 50}) +
+        (version == kEarlyVersion0 ? Int32(1) : Ints({32, 30})) + Counted("Stored") + place +
         (early ? Ints({has(kBarSystemDefined), has(kBarReadOnly), 7, 0, has(kBarPropertyBar), 9, 9, 9, 9})
                : Int32(style | kBarPianoEffect));
     if (has(kBarReadOnly) && !early) return state;
@@ -237,15 +240,23 @@ TEST_F(ToolBarFile, ADamagedFileGivesExactlyTheDefaults) {
     const Bytes whole = BarFile(kCurrentVersion, {good, good});
     Bytes vastCells = BarFile(kCurrentVersion, {good});
     vastCells[ConfigHeader("Toolbar Configuration File", 0x1CC95556).size() + 35] = 0x7F;
+    Bytes vastlyNegativeWidth = BarFile(kCurrentVersion, {good});
+    std::ranges::copy(Int32(INT_MIN), vastlyNegativeWidth.begin() +
+                                          ConfigHeader("Toolbar Configuration File", 0x1CC95556).size() + 28);
+    // Docked at the top, shown or hidden, with a rectangle far below the screen.
+    const Bytes farDown = Ints({1, 2, 1, 0x7FFFFFF0, 3, 4, 100, 50});
     const Bytes files[] = {
         {whole.begin(), whole.end() - 1},
         {whole.begin(), whole.end() - std::ssize(good)},
         ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({6, FALSE, 1024, 768, -1}),
         ConfigHeader("Toolbar Configuration File", 0x1CC95556) + Ints({0x60000004, FALSE, 1024, 768, 0}),
         vastCells,
+        vastlyNegativeWidth,
         BarFile(kCurrentVersion, {good, StoredBar(kCurrentVersion, 77, kBarSystemDefined, Int32(0))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Buttons(kVersion300, {kUnknownCommand}))}),
         BarFile(kVersion300, {StoredBar(kVersion300, 20, 0, Int32(INT_MAX))}),
+        BarFile(kCurrentVersion, {StoredBar(kCurrentVersion, 20, 0, Int32(0), TRUE, farDown)}),
+        BarFile(kCurrentVersion, {StoredBar(kCurrentVersion, 20, 0, Int32(0), FALSE, farDown)}),
     };
     for (const Bytes& file : files) {
         SCOPED_TRACE(&file - files);
@@ -256,6 +267,29 @@ TEST_F(ToolBarFile, ADamagedFileGivesExactlyTheDefaults) {
         EXPECT_TRUE(Manager().AreCaptionsOn());
     }
     EXPECT_EQ(MessageBoxTexts().size(), 0u);
+}
+
+TEST_F(ToolBarFile, ABarWithoutAPlaceOfItsOwnAndOneAtTheBoundsAreNoDamage) {
+    const Bytes noPlace = Ints({1, 2, 0, kNoDockedPlace, 0, 0, 100, 50});
+    const Bytes atBounds = Ints({2, 1, -0x1FFFF, 0, 0, 0x1FFFF, -0x1FFFF, 0x1FFFF});
+    Load(BarFile(kCurrentVersion, {StoredBar(kCurrentVersion, 20, 0, Int32(0), TRUE, noPlace),
+                                   StoredBar(kCurrentVersion, 21, 0, Int32(0), FALSE, atBounds)}));
+    ShowFrame();
+    EXPECT_EQ(Names(), "Stored Stored");
+    EXPECT_FALSE(Bar(20).IsFloating());
+    EXPECT_TRUE(Bar(21).IsFloating());
+}
+
+TEST_F(ToolBarFile, FloatingBarsSavedBeforeTheFrameIsFirstShownKeepTheirState) {
+    Load(BarFile(kCurrentVersion,
+                 {StoredBar(kCurrentVersion, 20, 0, Int32(0)), StoredBar(kCurrentVersion, 21, 0, Int32(0))}));
+    EXPECT_FALSE(Bar(20).IsVisible()) << "it waits for its frame";
+    WZorvaToolBar::ShowZorvaToolBar(21, FALSE);
+    Save();
+    Reload();
+    ShowFrame();
+    EXPECT_TRUE(Bar(20).IsVisible());
+    EXPECT_FALSE(Bar(21).IsVisible());
 }
 
 TEST_F(ToolBarFile, DamagedItemsCostOnlyTheirOwnBar) {

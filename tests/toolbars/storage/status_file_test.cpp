@@ -138,7 +138,9 @@ TEST_F(StatusBarFile, ADamagedFileGivesTheDefaults) {
     const Bytes files[] = {
         {whole.begin(), whole.end() - 1},
         StatusFile({.position = kTop}, Ints({2, kUnknownCommand}) + StoredItem(kTestProbe)),
-        StatusFile({.position = kTop}, Int32(INT_MAX))};
+        StatusFile({.position = kTop}, Int32(INT_MAX)),
+        // Each coordinate is within bounds, but the width could not be stored again.
+        StatusFile({.position = kTop}, Ints({1, kTestProbe, 0, -24, 0, 0x1FFFF, 22, 0, 0, 24, 22}))};
     for (const Bytes& file : files) {
         Load(file);
         EXPECT_EQ(Items(), kDefaults) << &file - files;
