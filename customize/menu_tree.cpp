@@ -1,4 +1,5 @@
 // The menu tree's items: filling it from a menu, their data, their looks, and taking them out.
+#include "core/menus/menu_records.h"
 #include "core/menus/menu_text.h"
 #include "customize/tree_icons.h"
 #include "zrvui/core/customize_mgr.h"
@@ -162,6 +163,19 @@ void WMenuTreeCtrl::GetPlaceHolderText(int id, CString& text) {
     m_manager->GetPlaceHolderString(id, entry);
     StripMenuText(entry, kStripAfterTab);
     text = static_cast<UINT>(id) == kFirstOleVerbId ? entry : FormatText("<< %s >>", entry);
+}
+
+BOOL WMenuTreeCtrl::HasRoomBelow(HTREEITEM parent, int levels) const {
+    int deepest = levels - 1;
+    for (HTREEITEM up = parent; up; up = GetParentItem(up)) ++deepest;
+    return deepest <= kMaxMenuDepth;
+}
+
+int WMenuTreeCtrl::LevelsOf(HTREEITEM branch) const {
+    int below = 0;
+    for (HTREEITEM child = GetChildItem(branch); child; child = GetNextSiblingItem(child))
+        below = std::max(below, LevelsOf(child));
+    return 1 + below;
 }
 
 BOOL WMenuTreeCtrl::CanDeleteItem(HTREEITEM item) const {

@@ -60,20 +60,21 @@ void WMenuTreeCtrl::OnDelete() {
     SendToPage(IDC_ZRVUI_MENU_PAGE_REMOVE);
 }
 
-void WMenuTreeCtrl::Paste() {
+BOOL WMenuTreeCtrl::Paste() {
     const HTREEITEM target = ContextOrSelection();
     const HTREEITEM clip = m_host ? m_host->GetClipboardItem() : nullptr;
     WTreeCtrl* source = m_host ? m_host->GetClipboardSource() : nullptr;
     m_contextItem = nullptr;
-    if (!clip || !source || !target) return;
+    if (!clip || !source || !target) return FALSE;
     const BOOL cut = m_host->IsClipboardCut() && source == this;
 
+    HTREEITEM pasted = nullptr;
     if (cut && clip == target) {
         SetCutLook(clip, FALSE);
     } else {
-        const HTREEITEM pasted = source == this && GetChildItem(clip) ? PasteBranch(clip, target, cut)
-                                                                      : PasteItem(clip, source, target, cut);
-        if (!pasted) return;
+        pasted = source == this && GetChildItem(clip) ? PasteBranch(clip, target, cut)
+                                                      : PasteItem(clip, source, target, cut);
+        if (!pasted) return FALSE;
         SelectItem(pasted);
         m_host->SetChangedFlag(TRUE, TRUE);
     }
@@ -81,6 +82,7 @@ void WMenuTreeCtrl::Paste() {
         m_cutPending = FALSE;
         m_host->SetClipboardItem(nullptr, nullptr, FALSE);
     }
+    return pasted != nullptr;
 }
 
 HTREEITEM WMenuTreeCtrl::PasteBranch(HTREEITEM clip, HTREEITEM target, BOOL cut) {
@@ -88,6 +90,7 @@ HTREEITEM WMenuTreeCtrl::PasteBranch(HTREEITEM clip, HTREEITEM target, BOOL cut)
     const bool first = expandedPopup && clip != target;
     const HTREEITEM parent = first ? target : GetParentItem(target);
     const HTREEITEM after = first ? TVI_FIRST : target;
+    if (!HasRoomBelow(parent, LevelsOf(clip))) return nullptr;
     // The branch refuses to go anywhere inside itself.
     const HTREEITEM oldParent = GetParentItem(clip);
     const HTREEITEM pasted = cut ? MoveBranch(clip, parent ? parent : TVI_ROOT, after)
@@ -248,6 +251,6 @@ BOOL WMenuTreeCtrl::OnDrop(COleDataObject* data, DROPEFFECT effect, CPoint point
     OnDragLeave();
     if (!IsOwnMenuDrag(data) || !(effect & (DROPEFFECT_COPY | DROPEFFECT_MOVE))) return FALSE;
     m_contextItem = HitTest(point);
-    Paste();
-    return TRUE;
+    // A drop that put nothing in must not end as a move, which would take the dragged item away.
+    return Paste();
 }

@@ -2,6 +2,9 @@
 // and going back to the factory default.
 #include "zrvui/customize/menus_page.h"
 
+#include <optional>
+#include <vector>
+
 #include "controls/help_plug_in.h"
 #include "core/config/config_archive.h"
 #include "core/menus/derived_menus.h"
@@ -48,33 +51,70 @@ CMenu* MainContextMenu() {
     return manager ? manager->GetMainContextMenu() : nullptr;
 }
 
+// The position of the `index`-th popup, counting from 1, or -1. The combo lists only the popups of the
+// context menus' level, which may also hold commands and separators.
+template <class IsPopup>
+int PopupPosition(int count, int index, const IsPopup& isPopup) {
+    for (int position = 0; position < count; ++position) {
+        if (isPopup(position) && --index == 0) return position;
+    }
+    return -1;
+}
+
+int ContextMenuPosition(HMENU menus, int index) {
+    return PopupPosition(GetMenuItemCount(menus), index,
+                         [&](int position) { return GetSubMenu(menus, position) != nullptr; });
+}
+
 HMENU ContextPopup(int index) {
     const CMenu* menus = MainContextMenu();
-    return menus ? GetSubMenu(menus->GetSafeHmenu(), index - 1) : nullptr;
+    if (!menus) return nullptr;
+    const int position = ContextMenuPosition(menus->GetSafeHmenu(), index);
+    return position >= 0 ? GetSubMenu(menus->GetSafeHmenu(), position) : nullptr;
+}
+
+HMEMMENU ContextPopupOf(HMEMMENU menus, int index) {
+    const int position = PopupPosition(mmGetMenuItemCount(menus), index,
+                                       [&](int at) { return mmGetSubMenu(menus, at) != nullptr; });
+    return position >= 0 ? mmGetSubMenu(menus, position) : nullptr;
 }
 
 void EmptyMenu(HMENU menu) {
     while (GetMenuItemCount(menu) > 0) DeleteMenu(menu, 0, MF_BYPOSITION);
 }
 
-// A stored menu as a live one, for the tree to read. Dynamic commands that have no ID now are left out; the
-// tree knows them by their IDs. Null when the system has no menus left.
-UniqueMenu LiveMenuOf(MenuTree items) {
-    if (WIDManager* ids = GetZrvUiData()->GetIDManager()) {
-        ForEachCommand(items, [&](MenuItem& item) {
-            if (item.dynamicName)
-                item.id = ids->GetAllocatedID(item.dynamicName->category, item.dynamicName->command);
-        });
+// A stored menu as a live one, for the tree to read. The tree knows dynamic commands by their IDs, so each
+// gets one, as the menu file's loader gives it, and one that can have none is left out; the references are
+// given back when this goes, since the tree keeps the names. The menu is null when the system has none left.
+class LiveMenu : NonCopyable {
+public:
+    explicit LiveMenu(MenuTree items) {
+        if (WIDManager* ids = GetZrvUiData()->GetIDManager()) {
+            ForEachCommand(items, [&](MenuItem& item) {
+                if (!item.dynamicName) return;
+                item.id = ids->AllocateID(item.dynamicName->category, item.dynamicName->command);
+                if (item.id != 0) m_references.push_back(item.id);
+            });
+        }
+        RemoveItemsIf(items, [](const MenuItem& item) { return item.IsCommand() && item.id == 0; });
+        try {
+            if (m_menu) AppendMenuTree(m_menu, items);
+        } catch (const CMemoryException&) {
+            m_menu.Reset();
+        }
     }
-    RemoveItemsIf(items, [](const MenuItem& item) { return item.IsCommand() && item.id == 0; });
-    UniqueMenu menu(CreateMenu());
-    try {
-        if (menu) AppendMenuTree(menu, items);
-    } catch (const CMemoryException&) {
-        menu.Reset();
+    ~LiveMenu() {
+        if (WIDManager* ids = GetZrvUiData()->GetIDManager()) {
+            for (const UINT id : m_references) ids->DeAllocateID(id);
+        }
     }
-    return menu;
-}
+
+    HMENU Get() const { return m_menu; }
+
+private:
+    UniqueMenu m_menu{CreateMenu()};
+    std::vector<UINT> m_references;
+};
 
 }  // namespace
 
@@ -173,10 +213,9 @@ void WMenuPage::FillMenuCombo() {
     m_currentMenu = 0;
     const HMENU menus = MainContextMenu()->GetSafeHmenu();
     int group = 1;
-    for (int position = 0; position < GetMenuItemCount(menus); ++position) {
-        if (!GetSubMenu(menus, position)) continue;
-        m_menuCombo.AddString(GetMenuName(position + 1), group);
-        group += static_cast<int>(std::ranges::count(m_groupPositions, static_cast<UINT>(position + 1)));
+    for (int index = 1; ContextMenuPosition(menus, index) >= 0; ++index) {
+        m_menuCombo.AddString(GetMenuName(index), group);
+        group += static_cast<int>(std::ranges::count(m_groupPositions, static_cast<UINT>(index)));
     }
 }
 
@@ -197,9 +236,10 @@ void WMenuPage::HideMenuCombo() {
 CString WMenuPage::GetMenuName(int index) {
     if (index == 0) return LoadResourceString(IDS_ZRVUI_MAIN_MENU_NAME);
     const CMenu* menus = MainContextMenu();
-    if (!menus) return {};
+    const int position = menus ? ContextMenuPosition(menus->GetSafeHmenu(), index) : -1;
+    if (position < 0) return {};
     char text[256] = {};
-    GetMenuString(menus->GetSafeHmenu(), index - 1, text, sizeof text, MF_BYPOSITION);
+    GetMenuString(menus->GetSafeHmenu(), position, text, sizeof text, MF_BYPOSITION);
     return text;
 }
 
@@ -338,22 +378,22 @@ void WMenuPage::OnResetAll() {
         m_menuTree.Invalidate();
     });
 
-    UniqueMenu live;
+    std::optional<LiveMenu> live;
     UINT versioned = 0;
     if (Manager()->GetMenuResID(kCurrentVersion, versioned) && versioned) {
         if (std::optional<StoredMenus> stored =
                 ReadMenuFromArchive(OpenFactoryConfigArchive(kMenuFile, kCurrentVersion))) {
             if (m_currentMenu == 0) {
-                live = LiveMenuOf(std::move(stored->mainMenu));
+                live.emplace(std::move(stored->mainMenu));
             } else if (stored->contextMenus) {
-                live = LiveMenuOf(std::move(*stored->contextMenus));
+                live.emplace(std::move(*stored->contextMenus));
             }
         }
     }
     HMEMMENU loaded = nullptr;
     UniqueMemMenu memory;
-    if (live) {
-        memory.Reset(mmHMenu2HMemMenu(live));
+    if (live && live->Get()) {
+        memory.Reset(mmHMenu2HMemMenu(live->Get()));
     } else {
         const WContextMenuMgr* contextMenus = GetZrvUiData()->GetContextMenuMgr();
         const UINT resource = m_currentMenu == 0 ? Manager()->GetFactoryMenu()
@@ -362,7 +402,7 @@ void WMenuPage::OnResetAll() {
     }
     loaded = memory;
     if (!loaded) return;
-    if (m_currentMenu > 0) loaded = mmGetSubMenu(loaded, m_currentMenu - 1);
+    if (m_currentMenu > 0) loaded = ContextPopupOf(loaded, m_currentMenu);
     if (!loaded) return;
 
     EmptyMenuTree();

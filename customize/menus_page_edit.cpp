@@ -115,6 +115,13 @@ void WMenuPage::OnSeparator() {
 }
 
 void WMenuPage::OnAddMenu() {
+    // The popup and its empty marker.
+    constexpr int kNewPopupLevels = 2;
+    const HTREEITEM selected = m_menuTree.GetSelectedItem();
+    if (selected && !m_menuTree.HasRoomBelow(m_menuTree.GetParentItem(selected), kNewPopupLevels)) {
+        MessageBeep(MB_ICONEXCLAMATION);
+        return;
+    }
     const HTREEITEM popup = InsertItem("", WMenuTreeCtrl::kPopupIcon, WMenuTreeCtrl::kOpenPopupIcon, nullptr);
     if (!popup) return;
     m_menuTree.AddEmptyMarker(popup);

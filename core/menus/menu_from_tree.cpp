@@ -44,7 +44,9 @@ void BuildMenuFromTree(WTreeCtrl* tree, HTREEITEM item, HMENU target, BOOL withS
 
     const bool isEmptyMarker = text == LoadResourceString(IDS_ZRVUI_EMPTY_MENU_MARKER);
     const bool isSeparatorMarker = text == LoadResourceString(IDS_ZRVUI_SEPARATOR_MARKER);
-    if (*id == 0 && !isEmptyMarker && !isSeparatorMarker) {
+    // An item with children is a popup, whatever its name.
+    const bool isPopup = *id == 0 && (tree->GetChildItem(item) || (!isEmptyMarker && !isSeparatorMarker));
+    if (isPopup) {
         const HMENU popup = InsertEmptyPopup(target, kMenuEnd, text);
         for (HTREEITEM child = tree->GetChildItem(item); child; child = tree->GetNextSiblingItem(child))
             BuildMenuFromTree(tree, child, popup, withShortcuts);

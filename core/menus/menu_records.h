@@ -6,6 +6,8 @@
 //     a level, WORD 13                     if the ID is 0 and the text is not one of the two markers
 //
 // A separator is stored as the separator marker, and an empty level as one item with the empty-menu marker.
+// A popup or command whose own text would be taken for a marker is stored with a tab after it, which the
+// reader cuts off.
 #pragma once
 
 #include <optional>
@@ -21,6 +23,10 @@ inline const ConfigFileType kMenuFile = {
     .findFactoryDefault = &WCustomizeMgr::GetMenuResID,
 };
 
+// The deepest level that a file holds: the main menu's items are at depth 0, those of its popups at 1. The
+// reader refuses a deeper one as damage, and the writer leaves out the popups that would need one.
+inline constexpr int kMaxMenuDepth = 100;
+
 // The contents of one file. Its dynamic commands go by name, so reading one allocates no IDs.
 struct StoredMenus {
     int versionIndex = kCurrentVersion;
@@ -29,6 +35,6 @@ struct StoredMenus {
 };
 
 // Returns nothing for an empty archive and, after telling the user, for a damaged one or an unknown version.
-std::optional<StoredMenus> ReadMenuFromArchive(ConfigArchive archive);
+ZRVUI_INTERNAL std::optional<StoredMenus> ReadMenuFromArchive(ConfigArchive archive);
 
-void WriteMenusToArchive(const StoredMenus& menus, CArchive& archive);
+ZRVUI_INTERNAL void WriteMenusToArchive(const StoredMenus& menus, CArchive& archive);

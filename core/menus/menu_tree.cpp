@@ -22,13 +22,14 @@ bool IsWindowListItem(const MenuItem& item) {
     return item.id >= AFX_IDM_FIRST_MDICHILD;
 }
 
-bool IsFrameItem(const MenuTree& menu, std::size_t position) {
+// The child's system menu stands first in the menu bar, never inside a popup.
+bool IsFrameItem(const MenuTree& menu, std::size_t position, bool isMenuBar) {
     const MenuItem& item = menu[position];
     switch (item.kind) {
         case MenuItem::Kind::Command: return IsWindowListItem(item) || IsChildWindowButton(item.id);
         case MenuItem::Kind::Separator:
             return position + 1 < menu.size() && IsWindowListItem(menu[position + 1]);
-        case MenuItem::Kind::Popup: return position == 0 && item.text.IsEmpty();
+        case MenuItem::Kind::Popup: return isMenuBar && position == 0 && item.text.IsEmpty();
     }
     return false;
 }
@@ -83,12 +84,20 @@ bool ReplaceMenuCommand(MenuTree& menu, UINT oldId, UINT newId, const CString& t
     return found;
 }
 
-void RemoveFrameItems(MenuTree& menu) {
+namespace {
+
+void RemoveFrameItemsFrom(MenuTree& menu, bool isMenuBar) {
     MenuTree kept;
     for (std::size_t position = 0; position < menu.size(); ++position) {
-        if (IsFrameItem(menu, position)) continue;
+        if (IsFrameItem(menu, position, isMenuBar)) continue;
         kept.push_back(std::move(menu[position]));
-        RemoveFrameItems(kept.back().items);
+        RemoveFrameItemsFrom(kept.back().items, false);
     }
     menu = std::move(kept);
+}
+
+}  // namespace
+
+void RemoveFrameItems(MenuTree& menu) {
+    RemoveFrameItemsFrom(menu, true);
 }

@@ -265,10 +265,36 @@ TEST_F(MenuTree, APopupIsDraggedWithItsBranch) {
               "&Draw\n  &File\n    &Open\n    -\n    << Recent File >>\n  &Line\n");
     EXPECT_TRUE(m_page.m_removals.empty());
 
-    // A popup does not go into itself.
+    // A popup does not go into itself, nor onto the blank below the items, which stands for the selection,
+    // when that is inside it.
     DragWithin(file, At(m_menus, Menu("&File/&Open")));
     EXPECT_EQ(Outline(m_menus).substr(0, 14), "&File\n  &Open\n");
+    m_menus.SelectItem(Menu("&File/&Open"));
+    DragWithin(file, m_menus.ClientToScreen(CPoint(100, 340)));
+    EXPECT_EQ(Outline(m_menus).substr(0, 14), "&File\n  &Open\n");
     EXPECT_TRUE(m_page.m_removals.empty());
+}
+
+// A menu file holds popups 100 deep, so no branch goes where it would reach further; a command still does.
+TEST_F(MenuTree, APasteKeepsTheMenuAsShallowAsItsFileHolds) {
+    Create();
+    HTREEITEM deepest = Menu("&Draw");
+    for (int level = 1; level < 100; ++level) deepest = m_menus.InsertItem("P", 0, 0, deepest, TVI_FIRST);
+    const HTREEITEM leaf = m_menus.InsertItem("L", 0, 0, deepest);
+    const HTREEITEM beside = m_menus.InsertItem("M", 0, 0, m_menus.GetParentItem(deepest));
+    const auto paste = [&](const char* copied, HTREEITEM target) {
+        m_menus.SelectItem(Menu(copied));
+        RunScript([&] {
+            PressKeys({VK_CONTROL, 'C'});
+            OnUiThread([&] { m_menus.SelectItem(target); });
+            PressKeys({VK_CONTROL, 'V'});
+        });
+        const HTREEITEM pasted = m_menus.GetSelectedItem();
+        return pasted != target ? m_menus.GetItemText(pasted).Str() : "";
+    };
+    EXPECT_EQ(paste("&File", leaf), "");
+    EXPECT_EQ(paste("&File", beside), "&File");
+    EXPECT_EQ(paste("&File/&Open", leaf), "&Open");
 }
 
 TEST_F(MenuTree, AnItemLetGoWhereNothingTakesItIsRemovedAfterAsking) {

@@ -12,7 +12,9 @@
 #include "tests/customize/menus_page_resources.h"
 #include "tests/customize/shortcut_page_resources.h"
 #include "tests/customize/tree_fixture.h"
+#include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_manager.h"
+#include "zrvui/core/versions.h"
 #include "zrvui/customize/menus_page_ids.h"
 
 namespace {
@@ -23,9 +25,9 @@ class MenusPageTest : public LibraryTest {
 protected:
     // With context menus, the host also registers its factory menu.
     explicit MenusPageTest(bool withContextMenus = false, bool withScripts = false,
-                           UINT master = IDR_SCK_PAGE_MASTER)
+                           UINT master = IDR_SCK_PAGE_MASTER, UINT contextMenus = IDR_MNU_PAGE_CONTEXT)
         : LibraryTest(master),
-          m_registered(Register(withContextMenus, withScripts)),
+          m_registered(Register(withContextMenus, withScripts, contextMenus)),
           m_page(kGroups, withContextMenus) {
         m_manager->RegisterShortcutKeys(0, IDR_SCK_PAGE_MAIN_KEYS, static_cast<TSCKTableData*>(nullptr), 0);
         m_frame.CreateEx(0, nullptr, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500), nullptr,
@@ -137,11 +139,13 @@ protected:
         OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Edit|  &Comment|Tools|  &Open"); });
     }
 
-    bool Register(bool withContextMenus, bool withScripts) {
-        if (withContextMenus) m_manager->RegisterMenus(IDR_MNU_PAGE_FACTORY, IDR_MNU_PAGE_CONTEXT);
+    bool Register(bool withContextMenus, bool withScripts, UINT contextMenus) {
+        if (withContextMenus) m_manager->RegisterMenus(IDR_MNU_PAGE_FACTORY, contextMenus);
         if (withScripts) {
             m_manager->RegisterDynamicCmds(40000, 40099);
             m_manager->AddDynamicCmdCategory(RUNTIME_CLASS(ScriptCategory));
+            // Its factory menu file holds a script.
+            m_manager->AddVersionInformation(kCurrentVersion, 0, IDR_MNU_PAGE_FACTORY_FILE, 0, 0);
         }
         return withContextMenus;
     }
@@ -251,7 +255,8 @@ TEST_F(MenusPageTest, TheClipboardItemIsForgottenWhenItsBranchGoes) {
 
 class MenusPageWithContextMenus : public MenusPageTest {
 protected:
-    MenusPageWithContextMenus() : MenusPageTest(true) {}
+    explicit MenusPageWithContextMenus(UINT contextMenus = IDR_MNU_PAGE_CONTEXT)
+        : MenusPageTest(true, false, IDR_SCK_PAGE_MASTER, contextMenus) {}
 
     std::string ContextMenus() const { return DescribeMenu(*m_manager->GetMainContextMenu()); }
 };
@@ -309,6 +314,45 @@ TEST_F(MenusPageWithContextMenus, SwitchingMenusAsksAndResetReplacesOnlyTheConte
     EXPECT_EQ(ContextMenus(), "Shape{&Comment=4712, &Open=0xE101}, Text{&Uncomment=4713}");
 }
 
+class MenusPageWithLooseContextEntries : public MenusPageWithContextMenus {
+protected:
+    MenusPageWithLooseContextEntries() : MenusPageWithContextMenus(IDR_MNU_PAGE_LOOSE_CONTEXT) {}
+};
+
+// A command or separator beside the context menus is none of them: each entry edits and resets the one it
+// names.
+TEST_F(MenusPageWithLooseContextEntries, EachEntryOfTheComboIsTheMenuItNames) {
+    const auto script = [&] {
+        OnUiThread([&] {
+            EXPECT_THAT(ComboTexts(), testing::ElementsAre("Main Menu", "Shape", "Text"));
+            ::SetFocus(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MENU_COMBO));
+        });
+        PressKey(VK_DOWN);
+        WaitForUiThread();
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Comment"); });
+        OnUiThread([&] { ::SetFocus(::GetDlgItem(m_page.m_hWnd, IDC_MNU_MENU_COMBO)); });
+        PressKey(VK_DOWN);
+        WaitForUiThread();
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Uncomment"); });
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("File", "&Open"); });
+        SelectFirstMenuItem();
+        ClickControl(IDC_MNU_ADD);
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Uncomment|&Open"); });
+        AnswerMessageBox(IDYES);
+        ClickControl(IDC_MNU_RESET_ALL);
+        OnUiThread([&] { EXPECT_EQ(MenuOutline(), "&Uncomment"); });
+        ClickItem(m_page.GetCommandTree(), [&] { return CommandItem("File", "&Open"); });
+        SelectFirstMenuItem();
+        ClickControl(IDC_MNU_ADD);
+        ClickControl(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    EXPECT_THAT(MessageBoxTexts(),
+                testing::ElementsAre("Are you sure that you want to reset 'Text' to its original state?"));
+    EXPECT_EQ(ContextMenus(), "&Ruler=" + std::to_string(ID_SCK_RULER) +
+                                  ", -, Shape{&Comment=4712}, Text{&Uncomment=4713, &Open=0xE101}");
+}
+
 // An empty name is refused and the edit starts again; markers cannot be renamed; a popup whose last item goes
 // keeps an empty marker, which cannot go.
 TEST_F(MenusPageTest, NamesMovesAndRemovals) {
@@ -354,6 +398,31 @@ TEST_F(MenusPageTest, NamesMovesAndRemovals) {
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_THAT(MessageBoxTexts(), testing::ElementsAre("A menu needs a name."));
     EXPECT_EQ(DescribeMenu(m_mainMenu), "Change{}");
+}
+
+// A menu file holds popups 100 deep, so a new popup goes no deeper.
+TEST_F(MenusPageTest, ANewPopupKeepsTheMenuAsShallowAsItsFileHolds) {
+    const auto script = [&] {
+        HTREEITEM deepest = nullptr;
+        OnUiThread([&] {
+            WMenuTreeCtrl& menus = m_page.GetMenuTree();
+            deepest = menus.GetRootItem();
+            for (int level = 1; level < 100; ++level) deepest = menus.InsertItem("P", 0, 0, deepest);
+            menus.SelectItem(menus.InsertItem("L", 0, 0, deepest));
+        });
+        ClickControl(IDC_MNU_ADD_MENU);
+        OnUiThread([&] {
+            EXPECT_EQ(m_page.GetMenuTree().GetCount(), 102U);
+            EXPECT_EQ(TreeView_GetEditControl(m_page.GetMenuTree().m_hWnd), nullptr);
+            m_page.GetMenuTree().SelectItem(deepest);
+        });
+        ClickControl(IDC_MNU_ADD_MENU);
+        ExpectLabelEdit("New Menu");
+        PressKey(VK_RETURN);
+        OnUiThread([&] { EXPECT_EQ(m_page.GetMenuTree().GetCount(), 104U); });
+        ClickControl(IDCANCEL);
+    };
+    Run(script);
 }
 
 // A command dragged across the page lands in the menu tree; a drag of another process is not the page's.
@@ -421,6 +490,28 @@ TEST_F(MenusPageWithScripts, TheCategoryButtonDeletesTheCommandSelectedNow) {
     };
     Run(script);
     EXPECT_THAT(scripts.m_calls, testing::ElementsAre("delete Beta"));
+}
+
+// A dynamic command of the factory menu comes back with Reset All after it went from the menu, and with it
+// its ID, which the menu holds once.
+TEST_F(MenusPageWithScripts, ResetAllBringsBackADynamicCommandThatHasNoID) {
+    WIDManager& ids = *GetZrvUiData()->GetIDManager();
+    ASSERT_EQ(ids.GetAllocatedID("Scripts", "Alpha"), 0U);
+    const auto script = [&] {
+        AnswerMessageBox(IDYES);
+        ClickControl(IDC_MNU_RESET_ALL);
+        OnUiThread([&] {
+            EXPECT_EQ(MenuOutline(), "&Edit|  &Comment|  Alpha");
+            EXPECT_EQ(ids.GetAllocatedID("Scripts", "Alpha"), 0U);
+        });
+        ClickControl(IDOK);
+    };
+    EXPECT_EQ(Run(script), IDOK);
+    const UINT alpha = ids.GetAllocatedID("Scripts", "Alpha");
+    EXPECT_EQ(DescribeMenu(m_mainMenu),
+              "&Edit{&Comment\tCtrl+K,Ctrl+C=4712, Alpha=" + std::to_string(alpha) + "}");
+    EXPECT_TRUE(ids.DeAllocateID(alpha));
+    EXPECT_FALSE(ids.IsAllocatedID(alpha));
 }
 
 // A renamed command gets a new item, and a moved branch is a new one: a copied item that went is not kept,

@@ -131,8 +131,14 @@ public:
     BOOL IsCutPending() const;
     void EndCut() { m_cutPending = FALSE; }
 
-    // Inserts the page's clipboard item at the context item, else the selection.
-    void Paste();
+    // Inserts the page's clipboard item at the context item, else the selection. Answers whether anything
+    // went in.
+    BOOL Paste();
+    // Whether `levels` levels of items can go under `parent` (null for the top level) with the menu file
+    // still able to hold them.
+    BOOL HasRoomBelow(HTREEITEM parent, int levels) const;
+    // The levels of the branch: 1 for an item without children.
+    int LevelsOf(HTREEITEM branch) const;
 
     void GenerateContextMenu(CMenu& menu, CPoint* point) override;
     BOOL OnBeginDrag(HTREEITEM item, DragStart& start) override;

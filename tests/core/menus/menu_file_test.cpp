@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+
+#include "core/menus/menu_records.h"
 #include "support/config_bytes.h"
 #include "tests/core/macro_category.h"
 #include "tests/core/menus/menu_host.h"
@@ -138,13 +142,13 @@ TEST_F(MenuFile, ADamagedFileIsReportedAndReplacedByTheDefault) {
     for (int depth = 0; depth < 100'000; ++depth)
         bottomless.insert(bottomless.end(), level.begin(), level.end());
 
-    const Bytes files[] = {Header(511) + Item("A", 1) + Int16(13),
-                           Header() + Item("File", 0) + Macro("Go"),
-                           Header(402) + Macro("Go"),
-                           Header() + Macro("Go") + Int16(15),
+    const Bytes files[] = {Header(511) + Item("A", 1) + Int16(13), Header() + Item("File", 0) + Macro("Go"),
+                           Header(402) + Macro("Go"), Header() + Macro("Go") + Int16(15),
                            Header() + Popup("&Window", Item("A", 0xFF00)) + Int16(13),
                            Header() + Int16(11) + Hex("02 2D 00") + Int32(0) + Int16(13) + Int16(13),
-                           bottomless};
+                           // Past a place holder's first ID is the list that takes its place.
+                           Header() + Popup("File", Item("Mine", 0xE111) + Item("Keep", 5)) + Int16(13),
+                           Header() + Item("Verb two", 0xE211) + Int16(13), bottomless};
     for (const Bytes& file : files) {
         UseMainMenu("Before=1");
         Load(file);
@@ -153,6 +157,49 @@ TEST_F(MenuFile, ADamagedFileIsReportedAndReplacedByTheDefault) {
     }
     EXPECT_THAT(MessageBoxTexts(),
                 testing::AllOf(testing::SizeIs(std::size(files)), testing::Each(HasSubstr(kDamaged))));
+}
+
+// Only the menu bar's first popup can be a maximised child's system menu, and a popup or a command may have
+// a marker's text.
+TEST_F(MenuFile, KeepsPopupsOfAnyNameOrPlace) {
+    const char* const menu = "File{{A=1}, B=2, -{C=3}, (empty){D=4}, (empty)=5, -=6}";
+    UseMainMenu(menu);
+    EXPECT_EQ(Saved(),
+              Header() +
+                  Popup("File", Popup("", Item("A", 1)) + Item("B", 2) + Popup("-\t", Item("C", 3)) +
+                                    Popup("(empty)\t", Item("D", 4)) + Item("(empty)\t", 5) + Item("-", 6)) +
+                  Int16(13));
+    LoadZorvaMenus();
+    EXPECT_EQ(MainMenu(), menu);
+    EXPECT_THAT(MessageBoxes(), IsEmpty());
+}
+
+// A file holds popups 100 deep; the writer leaves out those that would go deeper, so that the file loads.
+TEST_F(MenuFile, TheWriterKeepsAMenuAsDeepAsTheFileHolds) {
+    const auto nested = [](MenuTree inside) {
+        for (int depth = 0; depth < 100; ++depth) inside = {MenuItem::Popup("P", std::move(inside))};
+        return inside;
+    };
+    const std::function<std::string(const MenuTree&)> describe = [&](const MenuTree& menu) {
+        std::string text;
+        for (const MenuItem& item : menu)
+            text += item.text.Str() + (item.IsPopup() ? "{" + describe(item.items) + "}" : "") + " ";
+        return text;
+    };
+    const MenuTree a = {MenuItem::Command(1, "A")};
+    const MenuTree q = {MenuItem::Popup("Q", {MenuItem::Command(2, "B")})};
+    MenuTree aq = a;
+    aq.push_back(q.front());
+    for (const auto& [inside, loaded] : {std::pair{a, a}, {aq, a}, {q, MenuTree{}}}) {
+        EXPECT_TRUE(WriteConfigBody(OpenConfigArchive(ConfigMode::Store, kMenuFile), [&](CArchive& archive) {
+            WriteMenusToArchive({kCurrentVersion, nested(inside), std::nullopt}, archive);
+        }));
+        const std::optional<StoredMenus> read =
+            ReadMenuFromArchive(OpenConfigArchive(ConfigMode::Load, kMenuFile));
+        ASSERT_TRUE(read);
+        EXPECT_EQ(describe(read->mainMenu), describe(nested(loaded)));
+    }
+    EXPECT_THAT(MessageBoxes(), IsEmpty());
 }
 
 TEST_F(MenuFile, ADamagedDefaultLeavesTheMenuAsItIs) {

@@ -53,11 +53,13 @@ TEST_F(MenuFromTree, BuildsPopupsCommandsSeparatorsPlaceHoldersAndDynamicCommand
     Add("(empty)", tools);
     Add("(empty)");
     Add("&Comment", TVI_ROOT, WMenuItemData{ID_COMMENT, "&Comment", ""});
+    // A popup may take a marker's text for its name.
+    Add("(empty)", Add("-"));
 
     EXPECT_EQ(Build(TRUE),
               "&File{&Open\tCtrl+O=0xE101, -, -, &Close\tCtrl+W=603, Go=28672, &Tools{}}, "
-              "&Comment\tCtrl+K,Ctrl+C=601");
-    EXPECT_EQ(Build(FALSE), "&File{&Open=0xE101, -, -, &Close=603, Go=28672, &Tools{}}, &Comment=601");
+              "&Comment\tCtrl+K,Ctrl+C=601, -{}");
+    EXPECT_EQ(Build(FALSE), "&File{&Open=0xE101, -, -, &Close=603, Go=28672, &Tools{}}, &Comment=601, -{}");
 
     const UniqueMenu menu(CreateMenu());
     BuildMenuFromTree(&m_tree, file, menu.Get(), FALSE);
