@@ -335,6 +335,39 @@ TEST_P(OSPManagerTest, DefaultsAreMadeOnlyWhenThereIsNoPaletteSection) {
     EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty());
 }
 
+// Only a section whose name begins with the prefix is a palette's. A palette that cannot be made, here for
+// want of an ID, is left out, and the load goes on: the defaults are dropped and the palettes shown.
+TEST_P(OSPManagerTest, ALoadMakesWhatItCanFromThePaletteSectionsAndFinishes) {
+    const struct {
+        std::vector<const char*> sections;  // Each one shown, floating.
+        std::vector<std::string> created;
+        BOOL answer;
+    } cases[] = {
+        {{"ZrvuiOSPP0", "Old ZrvuiOSPP0", "ZrvuiOSPP1", "Old ZrvuiOSPP1", "ZrvuiOSPP2"},
+         {"P0", "P1", "P2"},
+         TRUE},
+        {{"OldZrvuiOSPWarm"}, {"Default"}, TRUE},
+        {{"ZrvuiOSPP0", "ZrvuiOSPP1", "ZrvuiOSPP2", "ZrvuiOSPP3", "ZrvuiOSPP4"}, {"P0", "P1", "P2"}, FALSE},
+    };
+    for (const auto& [sections, created, answer] : cases) {
+        const std::string what = std::string("up to ") + sections.back();
+        for (const char* section : sections) {
+            WriteIni(section, "WindowTitle", section);
+            WriteIni(section, "ShowOnScreenPalette", "1");
+            WriteIni(section, "DockPosition", "1");
+        }
+        m_manager->AddDefaultBar(State("Default", kCellBarBottom));
+        EXPECT_EQ(m_manager->LoadBars(), answer) << what;
+        EXPECT_EQ(m_manager->created, created) << what;
+        EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty()) << what;
+        for (const auto& [id, bar] : m_manager->GetBars()) EXPECT_TRUE(bar->IsBarVisible()) << what;
+
+        m_manager->DeleteBars(0);
+        m_manager->created.clear();
+        for (const char* section : sections) WritePrivateProfileString(section, nullptr, nullptr, m_iniFile);
+    }
+}
+
 TEST_P(OSPManagerTest, AContentsIDWithThePrefixNamesItsSectionAsItIs) {
     EXPECT_EQ(WZorvaOSPMgr::ContentsIDToSectionName("Greys"), "ZrvuiOSPGreys");
     EXPECT_EQ(WZorvaOSPMgr::ContentsIDToSectionName("ZrvuiOSPGreys"), "ZrvuiOSPGreys");
