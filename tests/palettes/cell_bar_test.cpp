@@ -380,6 +380,46 @@ TEST_P(CellBarDragTest, TwoStripsOnASideSwapWhenOneIsDraggedOverTheOther) {
     EXPECT_EQ(inner.GetWindowRect().left, FrameClient().left);
 }
 
+// A host may delete a bar while the bar's own loop runs, in answer to anything that the loop dispatches:
+// what the loop took from the desktop goes with the bar.
+TEST_P(CellBarDragTest, ABarDeletedInItsOwnLoopGivesBackTheDesktopAndItsDC) {
+    class PeekedBar : public WZorvaCellBar {
+    public:
+        HDC DragDC() const { return m_drag.dragDC; }
+    };
+    const struct {
+        const char* loop;
+        bool floating;  // A floating bar is resized from its frame's corner, a docked one dragged.
+    } cases[] = {{"drag", false}, {"resize", true}};
+    for (const auto& [loop, floating] : cases) {
+        auto bar = std::make_unique<PeekedBar>();
+        bar->InitializeDockPosition(floating ? kCellBarFloating : kCellBarBottom);
+        ASSERT_TRUE(bar->Create("Peeked", "Colours", kScrollButtonsApart, &Frame(), 1001));
+        bar->SetNumberOfCells(40);
+        bar->InitialUpdate();
+        if (floating) bar->ToggleDockPos();
+        PumpMessages();
+        ASSERT_EQ(bar->IsFloating(), floating) << loop;
+        const CPoint start =
+            floating ? bar->GetFloatingFrame()->GetWindowRect().BottomRight() - CSize(1, 1) : GripOf(*bar);
+        RunScript([&] {
+            MouseDown(start);
+            GlideMouse(FrameClient().CenterPoint());
+            OnUiThread([&] {
+                const HDC dc = bar->DragDC();
+                ASSERT_NE(dc, nullptr) << loop;
+                bar.reset();
+                const BOOL wasLocked = !LockWindowUpdate(Frame());
+                LockWindowUpdate(nullptr);
+                EXPECT_FALSE(wasLocked) << loop;
+                EXPECT_FALSE(ReleaseDC(GetDesktopWindow(), dc)) << loop << ": the DC was still held";
+            });
+            MouseUp();
+        });
+        EXPECT_EQ(GetCapture(), nullptr) << loop;
+    }
+}
+
 TEST_F(CellBarTest, ClosingAFrameThatKeepsItsPaletteHidesItUntilItIsShownAgain) {
     WZorvaCellBar& bar = MakeBar(40, kScrollButtonsApart, kCellBarFloating);
     bar.ToggleDockPos();
