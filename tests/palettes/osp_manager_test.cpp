@@ -53,6 +53,14 @@ private:
     BOOL m_visible = FALSE;
 };
 
+// Counts the palettes that exist.
+class CountedPalette : public WZorvaOSPCellBar {
+public:
+    CountedPalette() { ++alive; }
+    ~CountedPalette() override { --alive; }
+    static inline int alive = 0;
+};
+
 class TestOSPMgr : public WZorvaOSPMgr {
 public:
     std::vector<std::string> created;  // The contents IDs.
@@ -69,7 +77,7 @@ protected:
             --plainPalettes;
             return new PlainPalette(plainSaved);
         }
-        return new WZorvaOSPCellBar;
+        return new CountedPalette;
     }
     void OnBarCreated(UINT /*id*/, CString& contentsId) override { created.emplace_back(contentsId); }
     void OnBarRemoved(UINT id) override { removed.push_back(id); }
@@ -215,6 +223,39 @@ TEST_P(OSPManagerTest, FloatingPalettesAreDeletedByTheirIDOrAllAtOnce) {
     EXPECT_TRUE(AreHeapsSound());
     EXPECT_THAT(m_manager->GetBars(), IsEmpty());
     EXPECT_THAT(m_manager->removed, ElementsAre(first, second, docked));
+}
+
+// A host may delete a palette in answer to a pick in its pop-up, which the pop-up sends while it is open.
+TEST_P(OSPManagerTest, APaletteDeletedWhileItsPopupIsOpenIsFreed) {
+    for (const bool all : {false, true}) {
+        const char* what = all ? "all at once" : "by its ID";
+        ZRVUI_OSPDATA state = State("A", kCellBarBottom);
+        state.cellBarStyle = kScrollButtonsApart;
+        ASSERT_TRUE(m_manager->CreateNewBar(state));
+        const UINT id = m_manager->GetBars().begin()->first;
+        WZorvaOSPCellBar& palette = Palette(id);
+        palette.SetNumberOfCells(400);
+        // A grid that keeps the focus leaves the pop-up open until the host has heard of the pick.
+        palette.SetGetFocus(TRUE);
+        PumpMessages();
+        const auto recorded = Frame().intercept;
+        Frame().intercept = [&](UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == kGPNSelEndOk) {
+                EXPECT_TRUE(palette.InPopupMode()) << what;
+                m_manager->DeleteBars(all ? 0 : id);
+            }
+            return recorded(message, wParam, lParam);
+        };
+        Click(ScreenCenter(palette.GetPopupButtonRect(), palette));
+        ASSERT_TRUE(palette.InPopupMode());
+        const WGPFixedCell& grid = *palette.GetGridPicker();
+        Click(ScreenCenter(grid.GetCellRect(grid.GetStartIndex() + 1), grid));
+        PumpMessages();
+        Frame().intercept = recorded;
+        EXPECT_THAT(m_manager->GetBars(), IsEmpty()) << what;
+        EXPECT_EQ(CountedPalette::alive, 0) << what;
+        EXPECT_TRUE(AreHeapsSound()) << what;
+    }
 }
 
 TEST_P(OSPManagerTest, PalettesComeBackInTheirOrderOnEachSideAfterARestart) {
