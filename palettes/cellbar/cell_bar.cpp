@@ -49,6 +49,9 @@ END_MESSAGE_MAP()
 WZorvaCellBar::WZorvaCellBar() : m_holder(std::make_unique<WCellBarHolder>()) {}
 
 WZorvaCellBar::~WZorvaCellBar() {
+    // A bar deleted in its own drag or resize loop gives back what the loop took from the desktop, which the
+    // loop can no longer reach.
+    ReleaseDragResources();
     // The windows go first: their messages need the members.
     if (WCellBarMiniFrameWnd* frame = GetFloatingFrame()) {
         frame->SetCellBar(nullptr);

@@ -28,6 +28,11 @@ int Lines(int length, int cell) {
     return std::clamp(length / std::max(cell, 1), 1, kMostFloatLines);
 }
 
+// As many of the lines as fit in the room beside the fixed part, and never fewer than one.
+int LinesThatFit(int lines, int cell, int fixed, int room) {
+    return std::min(lines, std::max((room - fixed) / std::max(cell, 1), 1));
+}
+
 }  // namespace
 
 void WZorvaCellBar::GetFloatingClientRect(CRect& rect) {
@@ -52,6 +57,31 @@ void WZorvaCellBar::GetFloatingClientRect(CRect& rect) {
                                     m_floatScrollBar ? GridScrollBar::Vertical : GridScrollBar::None);
     rect = CRect(CPoint(), size);
     rect.InflateRect(margin, margin);
+}
+
+// A stored size may be one that no screen holds, and a frame larger than its work area has borders and cells
+// that the user cannot reach. The frame keeps the most lines that fit, as a resize would have left it.
+void WZorvaCellBar::FitFloatingFrameToWorkArea() {
+    WCellBarMiniFrameWnd* frame = GetFloatingFrame();
+    if (!frame || m_popupMode) return;
+    CRect outer;
+    GetFloatingClientRect(outer);
+    frame->CalcWindowRect(&outer);
+    const int columns = std::max(m_floatColumns, 1);
+    const int rows = std::max(m_floatRows, 1);
+    const CSize cell(m_grid->GetCellWidth(), m_grid->GetCellHeight());
+    const CSize fixed = outer.Size() - CSize(columns * cell.cx, rows * cell.cy);
+
+    const CRect place(m_floatPosition, outer.Size());
+    MONITORINFO monitor{sizeof monitor};
+    if (!GetMonitorInfo(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const CRect area(monitor.rcWork);
+    const int fittingColumns = LinesThatFit(columns, cell.cx, fixed.cx, area.Width());
+    const int fittingRows = LinesThatFit(rows, cell.cy, fixed.cy, area.Height());
+    if (fittingColumns == columns && fittingRows == rows) return;
+    m_floatColumns = fittingColumns;
+    m_floatRows = fittingRows;
+    frame->RecalcLayout(TRUE);
 }
 
 void WZorvaCellBar::StartResize(UINT hitCode, CPoint screenPoint) {

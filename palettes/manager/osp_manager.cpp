@@ -3,6 +3,17 @@
 
 #include "framework/frame_window.h"
 
+namespace {
+
+// A pop-up lifts the bar into a floating frame for a moment. Hiding or destroying that frame ends the pop-up
+// and puts the bar back where it came from, in the middle of the deletion, where the object of a docked bar
+// would be left to nobody. Closed first, the palette is deleted from where it really is.
+void ClosePopup(WIOSPWnd& bar) {
+    if (auto* cellBar = dynamic_cast<WZorvaCellBar*>(bar.GetBarWnd())) cellBar->KillPopupPalette();
+}
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(WZorvaOSPMgr, CObject);
 
 // The palettes live on without their manager, and delete themselves with their windows.
@@ -98,6 +109,7 @@ BOOL WZorvaOSPMgr::DeleteBars(UINT id) {
     if (id != 0) {
         WIOSPWnd* bar = FindOrNotify("DeleteBars", id);
         if (!bar) return 0;
+        ClosePopup(*bar);
         const BOOL floating = bar->IsFloating();
         if (bar->IsBarVisible()) bar->ShowBar(FALSE);
         const ScopedValue deleting(m_deletingId, id);
@@ -113,6 +125,7 @@ BOOL WZorvaOSPMgr::DeleteBars(UINT id) {
     bool anyDocked = false;
     const std::map<UINT, WIOSPWnd*> bars = m_bars;
     for (const auto& [barId, bar] : bars) {
+        ClosePopup(*bar);
         const BOOL floating = bar->IsFloating();
         bar->DeleteBar();
         m_bars.erase(barId);

@@ -105,9 +105,10 @@ BOOL WZorvaOSPMgr::IsOSPStatusInfoVisible(const CString& section) const {
     return ReadInt(section, "ShowOnScreenPalette", 0) != 0;
 }
 
-// The palette sections, in the order of the file. They are listed from the file that they are written to: a
-// workspace manager's own profile is another file unless the UI INI file has its name, and palettes saved
-// beside it would never be found again.
+// The palette sections, in the order of the file: those whose names begin with the prefix. A name that holds
+// it further on is no palette's; read from the prefix on, it would give one palette twice. They are listed
+// from the file that they are written to: a workspace manager's own profile is another file unless the UI
+// INI file has its name, and palettes saved beside it would never be found again.
 std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
     std::string buffer(kFirstNamesBuffer, '\0');
     for (;;) {
@@ -124,8 +125,7 @@ std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
     for (size_t start = 0; start < buffer.size();) {
         const size_t end = std::min(buffer.find('\0', start), buffer.size());
         const CString name = buffer.substr(start, end - start).c_str();
-        // A section is taken from its prefix on.
-        if (const int at = name.Find(kSectionPrefix); at >= 0) sections.push_back(name.Mid(at));
+        if (name.Find(kSectionPrefix) == 0) sections.push_back(name);
         start = end + 1;
     }
     return sections;
@@ -166,6 +166,7 @@ BOOL WZorvaOSPCellBar::LoadBar(ZRVUI_OSPDATA* state, ZRVUI_OSPGENERALDATA* gener
     _SetLargeSwatch(large, FALSE);
     // A position that no bar can take would hide the palette for good.
     SetDockPos(ValidDockPos(state->dockPosition, GetDockPos()));
+    FitFloatingFrameToWorkArea();
     SetPreviousDockPos(ValidDockPos(state->previousDockPosition, GetPreviousDockPos()));
     GetGridPicker()->SetStartIndex(state->startIndex);
     GetGridPicker()->SetSelectedCell(state->startIndex, TRUE);
@@ -297,6 +298,7 @@ BOOL WZorvaOSPMgr::LoadBars() {
 
     std::map<int, std::vector<HWND>> sides;
     int found = 0;
+    BOOL allMade = TRUE;
     for (const CString& section : GetOSPStatusInfoSections()) {
         ++found;
         if (!IsOSPStatusInfoVisible(section)) continue;
@@ -306,7 +308,10 @@ BOOL WZorvaOSPMgr::LoadBars() {
         CString contents;
         ReadStoredBar(section, state, title, contents);
         const UINT id = CreateAndLoadBar(state, &general, TRUE, FALSE);
-        if (id == 0) return FALSE;
+        if (id == 0) {
+            allMade = FALSE;
+            continue;
+        }
 
         if (IsDockedPos(state.dockPosition) && state.dockOrder >= 0 && state.dockOrder <= kMostDockOrder) {
             if (CWnd* window = Find(id)->GetBarWnd(); window && window->m_hWnd)
@@ -317,12 +322,12 @@ BOOL WZorvaOSPMgr::LoadBars() {
     if (found == 0) {
         for (const ZRVUI_OSPDATA& defaults : m_defaultBars) {
             ZRVUI_OSPDATA copy = defaults;
-            if (CreateAndLoadBar(copy, nullptr, FALSE, FALSE) == 0) return FALSE;
+            if (CreateAndLoadBar(copy, nullptr, FALSE, FALSE) == 0) allMade = FALSE;
         }
     }
     m_defaultBars.clear();
     if (m_owner && m_owner->IsWindowVisible()) InitialUpdate(0);
-    return TRUE;
+    return allMade;
 }
 
 std::map<const WIOSPWnd*, int> WZorvaOSPMgr::NumberDockedBars() const {

@@ -233,6 +233,19 @@ TEST_F(CellBarTest, AStoredPlacementIsClampedAndAnImpossiblePositionIgnored) {
     EXPECT_EQ(ReadIni("Bar1001", "DockPosition"), "3");
     EXPECT_EQ(ReadIni("Bar1001", "ShowOnScreenPalette"), "1");
     EXPECT_EQ(ReadIni("Bar1001", "CellBarStyle"), "4");
+
+    // Floating, the hundred rows would reach far below the screen: the frame keeps those that fit.
+    WriteIni("Bar1001", "DockPosition", "1");
+    WriteIni("Bar1001", "FloatCols", "8");
+    bar.LoadZorvaCellBar();
+    ASSERT_TRUE(bar.IsFloating());
+    CRect area;
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+    const CRect frame = bar.GetFloatingFrame()->GetWindowRect();
+    EXPECT_LE(frame.Height(), area.Height());
+    EXPECT_GT(frame.Height() + bar.GetCellHeight(), area.Height());
+    EXPECT_EQ(bar.GetWindowRect().Height(), bar.GetFloatingFrame()->GetClientRect().Height());
+    EXPECT_EQ(bar.GetFloatColumns(), 8);
 }
 
 TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {
@@ -365,6 +378,46 @@ TEST_P(CellBarDragTest, TwoStripsOnASideSwapWhenOneIsDraggedOverTheOther) {
     EXPECT_EQ(inner.GetDockPos(), kCellBarLeft);
     EXPECT_LT(inner.GetWindowRect().left, outer.GetWindowRect().left);
     EXPECT_EQ(inner.GetWindowRect().left, FrameClient().left);
+}
+
+// A host may delete a bar while the bar's own loop runs, in answer to anything that the loop dispatches:
+// what the loop took from the desktop goes with the bar.
+TEST_P(CellBarDragTest, ABarDeletedInItsOwnLoopGivesBackTheDesktopAndItsDC) {
+    class PeekedBar : public WZorvaCellBar {
+    public:
+        HDC DragDC() const { return m_drag.dragDC; }
+    };
+    const struct {
+        const char* loop;
+        bool floating;  // A floating bar is resized from its frame's corner, a docked one dragged.
+    } cases[] = {{"drag", false}, {"resize", true}};
+    for (const auto& [loop, floating] : cases) {
+        auto bar = std::make_unique<PeekedBar>();
+        bar->InitializeDockPosition(floating ? kCellBarFloating : kCellBarBottom);
+        ASSERT_TRUE(bar->Create("Peeked", "Colours", kScrollButtonsApart, &Frame(), 1001));
+        bar->SetNumberOfCells(40);
+        bar->InitialUpdate();
+        if (floating) bar->ToggleDockPos();
+        PumpMessages();
+        ASSERT_EQ(bar->IsFloating(), floating) << loop;
+        const CPoint start =
+            floating ? bar->GetFloatingFrame()->GetWindowRect().BottomRight() - CSize(1, 1) : GripOf(*bar);
+        RunScript([&] {
+            MouseDown(start);
+            GlideMouse(FrameClient().CenterPoint());
+            OnUiThread([&] {
+                const HDC dc = bar->DragDC();
+                ASSERT_NE(dc, nullptr) << loop;
+                bar.reset();
+                const BOOL wasLocked = !LockWindowUpdate(Frame());
+                LockWindowUpdate(nullptr);
+                EXPECT_FALSE(wasLocked) << loop;
+                EXPECT_FALSE(ReleaseDC(GetDesktopWindow(), dc)) << loop << ": the DC was still held";
+            });
+            MouseUp();
+        });
+        EXPECT_EQ(GetCapture(), nullptr) << loop;
+    }
 }
 
 TEST_F(CellBarTest, ClosingAFrameThatKeepsItsPaletteHidesItUntilItIsShownAgain) {

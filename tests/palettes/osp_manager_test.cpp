@@ -53,6 +53,14 @@ private:
     BOOL m_visible = FALSE;
 };
 
+// Counts the palettes that exist.
+class CountedPalette : public WZorvaOSPCellBar {
+public:
+    CountedPalette() { ++alive; }
+    ~CountedPalette() override { --alive; }
+    static inline int alive = 0;
+};
+
 class TestOSPMgr : public WZorvaOSPMgr {
 public:
     std::vector<std::string> created;  // The contents IDs.
@@ -69,7 +77,7 @@ protected:
             --plainPalettes;
             return new PlainPalette(plainSaved);
         }
-        return new WZorvaOSPCellBar;
+        return new CountedPalette;
     }
     void OnBarCreated(UINT /*id*/, CString& contentsId) override { created.emplace_back(contentsId); }
     void OnBarRemoved(UINT id) override { removed.push_back(id); }
@@ -217,6 +225,39 @@ TEST_P(OSPManagerTest, FloatingPalettesAreDeletedByTheirIDOrAllAtOnce) {
     EXPECT_THAT(m_manager->removed, ElementsAre(first, second, docked));
 }
 
+// A host may delete a palette in answer to a pick in its pop-up, which the pop-up sends while it is open.
+TEST_P(OSPManagerTest, APaletteDeletedWhileItsPopupIsOpenIsFreed) {
+    for (const bool all : {false, true}) {
+        const char* what = all ? "all at once" : "by its ID";
+        ZRVUI_OSPDATA state = State("A", kCellBarBottom);
+        state.cellBarStyle = kScrollButtonsApart;
+        ASSERT_TRUE(m_manager->CreateNewBar(state));
+        const UINT id = m_manager->GetBars().begin()->first;
+        WZorvaOSPCellBar& palette = Palette(id);
+        palette.SetNumberOfCells(400);
+        // A grid that keeps the focus leaves the pop-up open until the host has heard of the pick.
+        palette.SetGetFocus(TRUE);
+        PumpMessages();
+        const auto recorded = Frame().intercept;
+        Frame().intercept = [&](UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+            if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == kGPNSelEndOk) {
+                EXPECT_TRUE(palette.InPopupMode()) << what;
+                m_manager->DeleteBars(all ? 0 : id);
+            }
+            return recorded(message, wParam, lParam);
+        };
+        Click(ScreenCenter(palette.GetPopupButtonRect(), palette));
+        ASSERT_TRUE(palette.InPopupMode());
+        const WGPFixedCell& grid = *palette.GetGridPicker();
+        Click(ScreenCenter(grid.GetCellRect(grid.GetStartIndex() + 1), grid));
+        PumpMessages();
+        Frame().intercept = recorded;
+        EXPECT_THAT(m_manager->GetBars(), IsEmpty()) << what;
+        EXPECT_EQ(CountedPalette::alive, 0) << what;
+        EXPECT_TRUE(AreHeapsSound()) << what;
+    }
+}
+
 TEST_P(OSPManagerTest, PalettesComeBackInTheirOrderOnEachSideAfterARestart) {
     Open("A");
     Open("B");
@@ -333,6 +374,39 @@ TEST_P(OSPManagerTest, DefaultsAreMadeOnlyWhenThereIsNoPaletteSection) {
     ASSERT_TRUE(m_manager->LoadBars());
     EXPECT_THAT(m_manager->created, IsEmpty());
     EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty());
+}
+
+// Only a section whose name begins with the prefix is a palette's. A palette that cannot be made, here for
+// want of an ID, is left out, and the load goes on: the defaults are dropped and the palettes shown.
+TEST_P(OSPManagerTest, ALoadMakesWhatItCanFromThePaletteSectionsAndFinishes) {
+    const struct {
+        std::vector<const char*> sections;  // Each one shown, floating.
+        std::vector<std::string> created;
+        BOOL answer;
+    } cases[] = {
+        {{"ZrvuiOSPP0", "Old ZrvuiOSPP0", "ZrvuiOSPP1", "Old ZrvuiOSPP1", "ZrvuiOSPP2"},
+         {"P0", "P1", "P2"},
+         TRUE},
+        {{"OldZrvuiOSPWarm"}, {"Default"}, TRUE},
+        {{"ZrvuiOSPP0", "ZrvuiOSPP1", "ZrvuiOSPP2", "ZrvuiOSPP3", "ZrvuiOSPP4"}, {"P0", "P1", "P2"}, FALSE},
+    };
+    for (const auto& [sections, created, answer] : cases) {
+        const std::string what = std::string("up to ") + sections.back();
+        for (const char* section : sections) {
+            WriteIni(section, "WindowTitle", section);
+            WriteIni(section, "ShowOnScreenPalette", "1");
+            WriteIni(section, "DockPosition", "1");
+        }
+        m_manager->AddDefaultBar(State("Default", kCellBarBottom));
+        EXPECT_EQ(m_manager->LoadBars(), answer) << what;
+        EXPECT_EQ(m_manager->created, created) << what;
+        EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty()) << what;
+        for (const auto& [id, bar] : m_manager->GetBars()) EXPECT_TRUE(bar->IsBarVisible()) << what;
+
+        m_manager->DeleteBars(0);
+        m_manager->created.clear();
+        for (const char* section : sections) WritePrivateProfileString(section, nullptr, nullptr, m_iniFile);
+    }
 }
 
 TEST_P(OSPManagerTest, AContentsIDWithThePrefixNamesItsSectionAsItIs) {

@@ -24,6 +24,12 @@ protected:
     void OnBarRemoved(UINT /*id*/) override {}
 };
 
+CRect WorkAreaOf(const CRect& place) {
+    MONITORINFO monitor{sizeof monitor};
+    GetMonitorInfo(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork;
+}
+
 class PaletteIni : public PaletteTest {
 protected:
     PaletteIni() { StartHost(); }
@@ -83,6 +89,14 @@ protected:
             const CRect place = palette.GetWindowRect();
             EXPECT_LE(place.Width(), 4 * screen.Width()) << what;
             EXPECT_LE(place.Height(), 4 * screen.Height()) << what;
+            // A floating one, with its frame, has room in the work area.
+            if (const WCellBarMiniFrameWnd* frame = palette.GetFloatingFrame()) {
+                const CSize area = WorkAreaOf(frame->GetWindowRect()).Size();
+                for (const CSize size : {frame->GetWindowRect().Size(), place.Size()}) {
+                    EXPECT_LE(size.cx, area.cx) << what;
+                    EXPECT_LE(size.cy, area.cy) << what;
+                }
+            }
         }
         // Without a manager, the palettes would stay with the frame.
         m_manager->DeleteBars(0);
@@ -136,6 +150,7 @@ TEST_F(PaletteIni, ExtremeValuesGivePalettesThatCanBeUsed) {
         {"ZrvuiOSPWarm", "YFloatPos", "-2147483648"},
         {"ZrvuiOSPWarm", "FloatCols", "2147483647"},
         {"ZrvuiOSPWarm", "FloatRows", "-7"},
+        {"ZrvuiOSPWarm", "FloatRows", "2147483647"},
         {"ZrvuiOSPGreys", "DockPosition", "77"},
         {"ZrvuiOSPGreys", "DockOrder", "2147483647"},
         {"ZrvuiOSPGreys", "OSPCelStartIndex", "2147483647"},

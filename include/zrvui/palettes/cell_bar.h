@@ -309,6 +309,8 @@ protected:
     void UpdateResizing();
     void EndResizing();
     void GetFloatingClientRect(CRect& rect);
+    // Cuts a restored floating frame to the lines that fit in its work area.
+    void FitFloatingFrameToWorkArea();
     CSize GetPopupSize();
 
     // Asks the owner whether the frame may be laid out now, and if so lays out `frame`.

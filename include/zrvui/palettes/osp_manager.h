@@ -169,7 +169,8 @@ public:
 
     BOOL Initialize(ZRVUI_OSPMGR_INIT& init);
     void AddDefaultBar(ZRVUI_OSPDATA state) { m_defaultBars.push_back(state); }
-    // Restores the palettes that were shown, or else makes the defaults.
+    // Restores the palettes that were shown, or else makes the defaults. One that cannot be made, for want
+    // of an ID or of a window, is left out and the others are made all the same; the answer is then FALSE.
     BOOL LoadBars();
     BOOL SaveBars();
     // Opens the palette of a contents ID, or shows it when it is hidden. FALSE when it is open already or
