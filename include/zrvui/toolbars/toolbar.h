@@ -815,7 +815,8 @@ private:
     bool RemoveMatchingItems(UINT commandId, DWORD_PTR instanceData);
     void ForgetItem(const WZorvaToolBarItem* item);
 
-    // Does something only for the open flyout: changes the toolbar whose items it shows.
+    // Does something only while a flyout is open, to the flyout or the toolbar whose items it shows: makes
+    // the same change in the other of the two.
     void ChangeShownToolBar(const std::function<void(WZorvaToolBar&)>& change) const;
     void FinishItemDrag(WZorvaToolBarItem& item, DROPEFFECT dropped, DROPEFFECT littered);
     void MakeToolBarAtPointer(WZorvaToolBarItem& item);
