@@ -801,6 +801,10 @@ private:
     void FollowDragInput(const MSG& message);
     void ChooseDragTarget();
     void DockAtDragTarget();
+    // Where the bar is on the screen: its window, or the frame that it floats in.
+    CRect PlaceOnScreen();
+    // Undoes the live moves of a cancelled drag.
+    void ReturnToDragStart(const DockState& start, const CRect& place);
 
     // The modes that the bar keeps lists for: those of its manager, or just 0.
     std::vector<UINT> GetModes() const;
