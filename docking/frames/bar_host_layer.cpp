@@ -31,8 +31,6 @@ void MoveIntoFrame(CControlBar& bar, CMiniDockFrameWnd& frame) {
 
 template <class Base>
 void WBarHostLayer<Base>::EnableDocking(DWORD dockStyle) {
-    // Measuring a floating frame during a drag takes one of this class.
-    this->m_pFloatingFrameClass = RUNTIME_CLASS(CMiniDockFrameWnd);
     CWnd* owner = nullptr;
     if constexpr (std::is_same_v<Base, COleCntrFrameWnd>) owner = this->m_pInPlaceFrame;
     this->CreateDockBars(dockStyle, RUNTIME_CLASS(WDockBar), owner);

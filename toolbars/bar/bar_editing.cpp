@@ -1,5 +1,5 @@
-// What a drop does to a bar's items. An open flyout makes each change in the toolbar that it shows as well,
-// so that an index means the same item in both.
+// What a drop does to a bar's items. While a flyout is open, each change to it or to the toolbar that it
+// shows is made in the other as well, so that an index means the same item in both.
 #include "zrvui/toolbars/toolbar.h"
 
 #include "zrvui/toolbars/flyout_bar.h"
@@ -23,10 +23,16 @@ bool IsRealItem(WZorvaToolBarItem* item) {
 }  // namespace
 
 void WZorvaToolBar::ChangeShownToolBar(const std::function<void(WZorvaToolBar&)>& change) const {
-    if (WZorvaToolBar* bar = IsOpenFlyout() ? FindToolbar(m_pFlyout->GetToolbarID()) : nullptr) {
-        change(*bar);
-        bar->UpdateToolBar();
-    }
+    // An item dragged between the two changes both of them, once from each side; the change that reaches the
+    // other bar goes no further.
+    static bool mirroring = false;
+    WZorvaToolBar* shown = m_pFlyout && !mirroring ? FindToolbar(m_pFlyout->GetToolbarID()) : nullptr;
+    WZorvaToolBar* other = IsOpenFlyout() ? shown : shown == this ? m_pFlyout : nullptr;
+    if (!other) return;
+
+    const ScopedValue guard(mirroring, true);
+    change(*other);
+    other->UpdateToolBar();
 }
 
 WZorvaToolBarItem* WZorvaToolBar::ClosestItemFromPoint(CPoint point) {
@@ -142,9 +148,15 @@ void WZorvaToolBar::RemoveItem(WZorvaToolBarItem* item, UINT mode) {
     const int index = list ? list->IndexOf(item) : -1;
     if (index < 0) return;
 
-    ChangeShownToolBar([index, mode](WZorvaToolBar& bar) {
-        if (const WTBIArray* shown = bar.GetItemArray(mode)) bar.RemoveItem(shown->GetAt(index), mode);
-    });
+    // The flyout shows the current list only.
+    if (list == GetItemArray()) {
+        const UINT command = ItemPair(*item).Primary()->GetID();
+        ChangeShownToolBar([index, mode, command](WZorvaToolBar& bar) {
+            const WTBIArray* shown = bar.GetItemArray(mode);
+            WZorvaToolBarItem* same = shown ? shown->GetAt(index) : nullptr;
+            if (same && ItemPair(*same).Primary()->GetID() == command) bar.RemoveItem(same, mode);
+        });
+    }
     if (list->IsSpacerAt(index - 1) && list->IsSpacerAt(index + 1)) list->RemoveAt(index + 1);
     list->RemoveAt(index);
     while (list->IsSpacerAt(0)) list->RemoveAt(0);

@@ -4,12 +4,14 @@
 #include "controls/settings.h"
 #include "controls/sounds.h"
 #include "framework/app.h"
+#include "framework/exception.h"
 #include "framework/mini_frame.h"
 #include "framework/tracking_loop.h"
 #include "toolbars/dock/drag_geometry.h"
 #include "toolbars/upcalls.h"
 #include "utilities/screens.h"
 #include "zrvui/toolbars/flyout_bar.h"
+#include "zrvui/toolbars/mini_frame.h"
 #include "zrvui/toolbars/toolbar.h"
 
 namespace {
@@ -30,9 +32,11 @@ public:
     }
 };
 
-// The outer size of a floating frame with this much room inside.
-CSize FramedSize(CFrameWnd& site, CSize inside) {
-    CFrameWnd* frame = site.CreateFloatingFrame(CBRS_ALIGN_LEFT);
+// The outer size of the floating frame that the bar would get with this much room inside. Its look, and so
+// its borders, depend on the kind of bar and on whether floating bars have captions.
+CSize FramedSize(CFrameWnd& site, WZorvaToolBar& bar, CSize inside) {
+    auto* frame = new WZorvaMiniFrameWnd;
+    if (!frame->Create(&site, CBRS_ALIGN_LEFT, &bar)) throw CResourceException();
     CRect rect(CPoint(), inside);
     frame->CalcWindowRect(&rect);
     frame->DestroyWindow();
@@ -51,8 +55,8 @@ void WZorvaToolBar::StartDrag(CPoint screenPoint) {
     if (IsDockingDisabled() || m_drag.active || IsPianoEffectOn() || !DispatchPendingPaints()) return;
 
     SetDragSizes();
-    const CRect place = IsFloating() ? GetDockingFrame()->GetWindowRect() : GetWindowRect();
-    const CSize floatSize = IsFloating() ? place.Size() : FramedSize(*m_frame, m_dock.floatSize);
+    const CRect place = PlaceOnScreen();
+    const CSize floatSize = IsFloating() ? place.Size() : FramedSize(*m_frame, *this, m_dock.floatSize);
 
     BeginDrag(screenPoint, IsFullWindowDragEnabled());
     m_drag.horizontal = {place.TopLeft(), m_dock.horizontalSize};
@@ -78,6 +82,8 @@ void WZorvaToolBar::BeginDrag(CPoint screenPoint, bool wholeWindow) {
 
 BOOL WZorvaToolBar::Track() {
     const Watch<WZorvaToolBar> self(this);
+    const DockState dockAtStart = m_dock;
+    const CRect placeAtStart = PlaceOnScreen();
     bool dropped = false;
     {
         // However the loop ends, the screen must not stay locked.
@@ -93,7 +99,11 @@ BOOL WZorvaToolBar::Track() {
             return UsualDragRule(message);
         });
     }
-    if (dropped) EndDrag();
+    if (dropped) {
+        EndDrag();
+    } else if (self && m_drag.wholeWindow) {
+        ReturnToDragStart(dockAtStart, placeAtStart);
+    }
     return dropped;
 }
 
@@ -182,6 +192,28 @@ void WZorvaToolBar::DockOrFloatToolbar(BOOL final) {
         m_dock.previousPosition = moved ? m_drag.positionAtStart : m_drag.previousAtStart;
     }
     if (InCustomizeMode() && AfxGetApp()) AfxGetApp()->OnIdle(0);
+}
+
+CRect WZorvaToolBar::PlaceOnScreen() {
+    return IsFloating() ? GetDockingFrame()->GetWindowRect() : GetWindowRect();
+}
+
+void WZorvaToolBar::ReturnToDragStart(const DockState& start, const CRect& place) {
+    if (m_dock.position == start.position && PlaceOnScreen() == place) return;
+
+    if (start.position == DockPosition::Floating) {
+        FloatAt(place.TopLeft());
+    } else {
+        const ScopedScreenLock lock;
+        DockAt(start.position, place);
+    }
+    RedrawWindow(*GetDockingFrame(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    // The places that the bar passed on its way are not where it was.
+    m_dock.previousPosition = start.previousPosition;
+    m_dock.dockedRect = start.dockedRect;
+    m_dock.floatPosition = start.floatPosition;
+    // The bars that it pushed aside may not all find their places again, and what is shown must be kept.
+    MarkChanged();
 }
 
 void WZorvaToolBar::DockAtDragTarget() {

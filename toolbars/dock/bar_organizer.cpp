@@ -45,8 +45,15 @@ void WDockLocation::ReflowRows(CFrameWnd& frame) {
     const auto onScreen = [&](const CWnd* window) {
         return AsHorizontal(window->GetWindowRect(), IsHorizontal());
     };
-    const int end = onScreen(dockBar).right;
-    const auto sticksOut = [&](const CWnd* bar) { return onScreen(bar).left + kBarBorder > end; };
+    const CRect side = onScreen(dockBar);
+    // A bar that starts in sight may still run past the end, with buttons out of reach; it goes on too,
+    // unless it starts its row already, where another row would give it no more room. Bars overlap the ends
+    // of the dock bar by their border, as they overlap each other.
+    const auto sticksOut = [&](const CWnd* bar) {
+        const CRect rect = onScreen(bar);
+        const bool startsRow = rect.left + kBarBorder <= side.left;
+        return rect.left + kBarBorder > side.right || (!startsRow && rect.right - kBarBorder > side.right);
+    };
 
     // A moved bar joins a later row, where it may push others past the end in turn.
     for (size_t index = 0; index < m_rows.size();) {

@@ -801,6 +801,10 @@ private:
     void FollowDragInput(const MSG& message);
     void ChooseDragTarget();
     void DockAtDragTarget();
+    // Where the bar is on the screen: its window, or the frame that it floats in.
+    CRect PlaceOnScreen();
+    // Undoes the live moves of a cancelled drag.
+    void ReturnToDragStart(const DockState& start, const CRect& place);
 
     // The modes that the bar keeps lists for: those of its manager, or just 0.
     std::vector<UINT> GetModes() const;
@@ -815,7 +819,8 @@ private:
     bool RemoveMatchingItems(UINT commandId, DWORD_PTR instanceData);
     void ForgetItem(const WZorvaToolBarItem* item);
 
-    // Does something only for the open flyout: changes the toolbar whose items it shows.
+    // Does something only while a flyout is open, to the flyout or the toolbar whose items it shows: makes
+    // the same change in the other of the two.
     void ChangeShownToolBar(const std::function<void(WZorvaToolBar&)>& change) const;
     void FinishItemDrag(WZorvaToolBarItem& item, DROPEFFECT dropped, DROPEFFECT littered);
     void MakeToolBarAtPointer(WZorvaToolBarItem& item);

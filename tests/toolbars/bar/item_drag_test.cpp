@@ -177,6 +177,35 @@ TEST_F(ItemDrag, AFlyoutOpensUnderTheDragAndItsToolbarGetsEveryChange) {
     EXPECT_FALSE(flyout());
 }
 
+TEST_F(ItemDrag, AnItemMovedBetweenAFlyoutAndItsShownToolbarLeavesThemAlike) {
+    StartWith({kFlyout, 101}, {111});
+    WZorvaToolBar::ShowZorvaToolBar(3, TRUE);
+    PumpMessages();
+    const auto flyout = [] { return WZorvaToolBar::GetFlyoutBar(); };
+
+    // From the toolbar into the flyout that its button opens on the way.
+    RunScript([&] {
+        MouseDown(RectAt(3, 2).CenterPoint());
+        GlideMouse(RectAt(1, 0).CenterPoint());
+        MoveMouse(Before(RectAt(flyout, 0)));
+        MouseUp();
+    });
+    ASSERT_TRUE(flyout());
+    EXPECT_EQ(CommandsOf(Bar(3)), (Commands{123, 121, 122}));
+    EXPECT_EQ(CommandsOf(*flyout()), CommandsOf(Bar(3)));
+
+    // And back from the flyout to the front of the toolbar.
+    Drag(RectAt(flyout, 2).CenterPoint(), Before(RectAt(3, 0)));
+    ASSERT_TRUE(flyout());
+    EXPECT_EQ(CommandsOf(Bar(3)), (Commands{122, 123, 121}));
+    EXPECT_EQ(CommandsOf(*flyout()), CommandsOf(Bar(3)));
+
+    // Later edits by position still meet the same item in both.
+    flyout()->RemoveItem(flyout()->GetItemArray()->GetAt(1));
+    EXPECT_EQ(CommandsOf(Bar(3)), (Commands{122, 121}));
+    EXPECT_EQ(CommandsOf(*flyout()), CommandsOf(Bar(3)));
+}
+
 TEST_F(ItemDrag, OnlyTheLivingItemOfTheRunningDragIsAccepted) {
     StartWith({101, 102}, {111});
     // What a second instance of the host could offer.

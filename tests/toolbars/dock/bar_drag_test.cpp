@@ -1,4 +1,8 @@
+#include <vector>
+
 #include "controls/settings.h"
+#include "framework/handle.h"
+#include "framework/scoped.h"
 #include "support/toolbar_fixture.h"
 
 using testing::ElementsAre;
@@ -7,6 +11,34 @@ using testing::IsEmpty;
 namespace {
 
 using enum DockPosition;
+
+// What the screen shows, one pixel to a word, row by row from the top.
+std::vector<DWORD> ScreenPixels() {
+    const CSize size(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), size.cx, -size.cy, 1, 32}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueDC screen(CreateDC("DISPLAY", nullptr, nullptr, nullptr));
+    const UniqueDC memory(CreateCompatibleDC(screen));
+    {
+        const ScopedSelect select(memory, bitmap);
+        BitBlt(memory, 0, 0, size.cx, size.cy, screen, 0, 0, SRCCOPY);
+    }
+    const auto* first = static_cast<const DWORD*>(bits);
+    return {first, first + size.cx * size.cy};
+}
+
+// The smallest rectangle around the pixels that differ.
+CRect ChangedRect(const std::vector<DWORD>& before, const std::vector<DWORD>& after) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    CRect changed;
+    for (size_t index = 0; index < before.size() && index < after.size(); ++index) {
+        const int x = static_cast<int>(index) % width;
+        const int y = static_cast<int>(index) / width;
+        if (before[index] != after[index]) changed |= CRect(x, y, x + 1, y + 1);
+    }
+    return changed;
+}
 
 // The parameter says whether whole windows are dragged.
 class BarDragTest : public ToolBarTest, public testing::WithParamInterface<bool> {
@@ -123,20 +155,52 @@ TEST_P(BarDragTest, ControlFloatsABarEvenOverADockBar) {
     EXPECT_EQ(Bar(1).GetDockPosition(), Top);
 }
 
-TEST_P(BarDragTest, EscapeTheRightButtonAndALostCaptureCancel) {
+TEST_P(BarDragTest, EscapeTheRightButtonAndALostCaptureCancelAndPutTheBarBack) {
     StartWithBars();
     const std::function<void()> endings[] = {
         [] { PressKey(VK_ESCAPE); },
         [this] { MouseDown(Middle(), MouseButton::Right), MouseUp(MouseButton::Right); },
         [] { OnUiThread(ReleaseCapture); },
     };
-    for (const auto& ending : endings) {
-        WZorvaToolBar::DockToolBar(1, Top, 0, 0);
-        PumpMessages();
-        DragAnd(FreePointOf(Bar(1)), Middle(), ending);
-        EXPECT_EQ(Bar(1).GetDockPosition(), GetParam() ? Floating : Top);
+    const auto placeOf = [] { return Bar(1).IsFloating() ? FloatingRect(1) : Bar(1).GetWindowRect(); };
+    for (const bool floating : {false, true}) {
+        for (const auto& ending : endings) {
+            SCOPED_TRACE(testing::Message() << floating << ' ' << &ending - endings);
+            WZorvaToolBar::DockToolBar(1, Top, 0, 0);
+            if (floating) Float(1);
+            PumpMessages();
+            const CRect place = placeOf();
+            const CPoint grip = floating ? CaptionOf(1) : FreePointOf(Bar(1));
+            DragAnd(grip, floating ? LeftEdge() : Middle(), ending);
+            EXPECT_EQ(Bar(1).GetDockPosition(), floating ? Floating : Top);
+            EXPECT_EQ(placeOf(), place);
+            EXPECT_EQ(GetCapture(), nullptr);
+        }
     }
     EXPECT_THAT(m_sounds, IsEmpty());
+
+    // The side that the bar passed on its way is not the one that a double click goes back to.
+    DoubleClick(CaptionOf(1));
+    EXPECT_EQ(Bar(1).GetDockPosition(), Top);
+}
+
+TEST_P(BarDragTest, TheFloatingOutlineTakesTheLookOfTheFrameThatTheBarGets) {
+    if (GetParam()) GTEST_SKIP() << "a whole-window drag draws no outline";
+    StartWithBars();
+    std::vector<CSize> margins;
+    for (const BOOL captions : {TRUE, FALSE}) {
+        WZorvaToolBar::SetCaptionsOn(&Frame(), captions);
+        WZorvaToolBar::DockToolBar(1, Top, 0, 0);
+        MoveMouse(FreePointOf(Bar(1)));
+        PumpMessages();
+        const std::vector<DWORD> idle = ScreenPixels();
+        CRect outline;
+        DragAnd(FreePointOf(Bar(1)), Middle(), [&] { outline = ChangedRect(idle, ScreenPixels()); });
+        ASSERT_TRUE(Bar(1).IsFloating());
+        margins.push_back(outline.Size() - FloatingRect(1).Size());
+    }
+    // With a caption or without, the outline stands for the frame alike.
+    EXPECT_EQ(margins.back(), margins.front());
 }
 
 TEST_P(BarDragTest, AQuitMessageEndsTheDragAndIsKept) {

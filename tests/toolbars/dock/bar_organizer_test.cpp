@@ -50,27 +50,45 @@ TEST_F(BarArrangementTest, PlacingTwiceGivesTheSamePlace) {
     EXPECT_EQ(PlaceOf(Bar(1)), CPoint(120, -2));
 }
 
-TEST_F(BarArrangementTest, ABarFlowsIntoANewRowOnlyOnceItStartsPastTheEnd) {
+TEST_F(BarArrangementTest, ABarFlowsIntoANewRowOnlyOnceItRunsOutOfSight) {
     AddBar(1, kBarSideTop, POINT{-2, -2});
     AddBar(2, kBarSideTop, POINT{200, -2});
     Start();
     const int end = Side(Top).GetClientRect().right;
+    const int width = Bar(2).GetWindowRect().Width();
 
-    MoveTo(Bar(2), {end - 2, -2});
+    // Its border overlaps the end as bars overlap each other.
+    MoveTo(Bar(2), {end - width + 2, -2});
     WZorvaToolBar::FlowBars(&Frame());
-    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(end - 2, -2));
+    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(end - width + 2, -2));
 
     MoveTo(Bar(2), {end - 1, -2});
     WZorvaToolBar::FlowBars(&Frame());
     EXPECT_EQ(PlaceOf(Bar(2)), CPoint(-2, 30));
 }
 
-TEST_F(BarArrangementTest, AnOverfullColumnFlowsOnInOrderUntilEverythingStartsInSight) {
+TEST_F(BarArrangementTest, ABarDroppedAtTheEndOfARowKeepsEveryButtonInReach) {
+    AddBar(1, kBarSideBottom, std::nullopt);
+    AddDefaultBar(2, "Second", {111, 112, 113}, kBarVisible | kBarSideTop);
+    Start();
+    // Its grip is near its start, so the drop leaves it starting in sight with its last button past the end.
+    const CRect row = Side(Bottom).GetWindowRect();
+    Drag(FreePointOf(Bar(2)), CPoint(row.right - 40, row.CenterPoint().y));
+
+    ASSERT_EQ(Bar(2).GetDockPosition(), Bottom);
+    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(-2, 30));
+    for (const UINT command : {111, 112, 113}) {
+        EXPECT_EQ(WindowFromPoint(CenterOfItem(command)), Bar(2).m_hWnd) << command;
+    }
+}
+
+TEST_F(BarArrangementTest, AnOverfullColumnFlowsOnInOrderUntilEverythingIsInSight) {
     for (UINT id = 1; id <= 12; ++id)
         AddBar(id, kBarSideRight, POINT{-2, -2 + static_cast<int>(id - 1) * 88});
     Start();
 
-    const int perColumn = Side(Right).GetClientRect().Height() / 88 + 1;
+    // Of the last bar of a column, no more than its border lies past the end.
+    const int perColumn = (Side(Right).GetClientRect().Height() - 86) / 88 + 1;
     ASSERT_LT(2 * perColumn, 12);
     for (int index = 0; index < 12; ++index) {
         EXPECT_EQ(PlaceOf(Bar(index + 1)), CPoint(-2 + index / perColumn * 34, -2 + index % perColumn * 88));

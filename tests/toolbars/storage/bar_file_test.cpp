@@ -130,6 +130,20 @@ TEST_F(ToolBarFile, AnArrangementSurvivesARestart) {
     EXPECT_FALSE(CFile::GetStatus(Path(), status)) << "nothing has changed since the start";
 }
 
+TEST_F(ToolBarFile, AnEmptyFloatingBarWithoutCaptionsComesBackInItsShape) {
+    Start();
+    WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(), DockPosition::Floating);
+    WZorvaToolBar::FloatToolBar(20, CPoint(420, 300), -1);
+    PumpMessages();
+    // The shape that it had with its caption puts the gripper at its side.
+    WZorvaToolBar::SetCaptionsOn(&Frame(), FALSE);
+    Manager().SetToolbarDirtyFlag(TRUE);
+    const auto shape = [] { return Bar(20).GetFloatingFrame()->GetWindowRect().Size(); };
+    const CSize before = shape();
+    Restart();
+    EXPECT_EQ(shape(), before);
+}
+
 TEST_F(ToolBarFile, IsWrittenAsItWasReadWhetherOrNotTheItemsWereBuilt) {
     const Bytes items = Int32(3) + StoredButton(101, kCurrentVersion) + StoredItem(kSpacerCommand) +
                         StoredItem(kTestPair, 70) + PlainRecord(40);
