@@ -183,6 +183,34 @@ TEST_F(FloatFrame, ADoubleClickOnTheCaptionDocksTheDockerWhereItCameFrom) {
     EXPECT_EQ(Lines(kDockBarFloating), "");
 }
 
+// A busy UI thread finds the whole gesture in its queue, the pointer already at its end when it handles the
+// press. The drag is to go as if the thread had kept up.
+TEST_F(FloatFrame, ACaptionDragHandledLateGoesAsAPromptOne) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CSize way(60, 40);
+    const CRect start = FrameOf(1).GetWindowRect();
+    Drag(CaptionOf(1), CaptionOf(1) + way);
+    const CSize prompt = FrameOf(1).GetWindowRect().TopLeft() - start.TopLeft();
+    ASSERT_NE(prompt, CSize());
+
+    const CRect before = FrameOf(1).GetWindowRect();
+    const CPoint caption = CaptionOf(1);
+    MoveMouse(caption);
+    const auto press = [](DWORD flags) {
+        INPUT input{.type = INPUT_MOUSE, .mi = {.dwFlags = flags}};
+        SendInput(1, &input, sizeof input);
+    };
+    press(MOUSEEVENTF_LEFTDOWN);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        const CPoint point = caption + CSize(way.cx * step / kSteps, way.cy * step / kSteps);
+        SetCursorPos(point.x, point.y);
+    }
+    press(MOUSEEVENTF_LEFTUP);
+    PumpMessages();
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), before + CPoint(prompt));
+}
+
 TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
     Add(1, kDockBarLeft);
     auto& fixed = dynamic_cast<LayoutDialog&>(Add(2, kDockBarLeft));
