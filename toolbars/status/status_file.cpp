@@ -5,7 +5,6 @@
 #include "toolbars/storage/item_merge.h"
 #include "toolbars/storage/stored_items.h"
 #include "zrvui/core/config_file.h"
-#include "zrvui/core/resources.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
