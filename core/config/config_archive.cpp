@@ -58,21 +58,27 @@ public:
         CFile::Close();
     }
 
+    // Whether the draft took the old file's place. Throws for a failure of the draft's own.
     bool Commit() {
         Flush();
         Close();
         if (HasFailed()) return false;
-        if (FailsHere() || !MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
+        if (FailsHere() || !MoveFileEx(m_draft, m_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return false;
-        }
         m_draft.Empty();
         return true;
+    }
+
+    // Tells the user that the file was not saved, once however many steps then fail; the old file stays.
+    void ReportFailure() {
+        if (!std::exchange(m_reported, true))
+            ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
     }
 
 private:
     CString m_path;
     CString m_draft;
+    bool m_reported = false;
 };
 
 }  // namespace
@@ -186,9 +192,15 @@ void ReportDamagedConfig(const ConfigFileType& type) {
     ConfigFileErrorMessage(nullptr, type.typeName, TRUE, IDS_ZRVUI_CONFIG_DAMAGED);
 }
 
-bool CloseConfigArchive(ConfigArchive archive) {
-    if (!archive) return false;
-    ConfigArchive::State& state = *archive.m_state;
+namespace {
+
+// A file that the caller supplied is the caller's to report on.
+void ReportFailedSave(ConfigArchive::State& state) {
+    if (auto* replacement = dynamic_cast<ReplacementFile*>(state.ownedFile.get()))
+        replacement->ReportFailure();
+}
+
+bool Complete(ConfigArchive::State& state) {
     try {
         state.archive.Close();
         if (state.archive.HasFailed()) return false;
@@ -199,11 +211,21 @@ bool CloseConfigArchive(ConfigArchive archive) {
     }
 }
 
+}  // namespace
+
+bool CloseConfigArchive(ConfigArchive archive) {
+    if (!archive) return false;
+    if (Complete(*archive.m_state)) return true;
+    ReportFailedSave(*archive.m_state);
+    return false;
+}
+
 bool WriteConfigBody(ConfigArchive archive, const std::function<void(CArchive&)>& write) {
     if (!archive) return false;
     try {
         write(*archive);
     } catch (const std::exception&) {
+        ReportFailedSave(*archive.m_state);
         return false;
     }
     return CloseConfigArchive(std::move(archive));

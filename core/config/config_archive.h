@@ -54,6 +54,8 @@ public:
 
 private:
     friend ZRVUI_INTERNAL bool CloseConfigArchive(ConfigArchive archive);
+    friend ZRVUI_INTERNAL bool WriteConfigBody(ConfigArchive archive,
+                                               const std::function<void(CArchive&)>& write);
 
     std::unique_ptr<State> m_state;
 };
@@ -80,7 +82,8 @@ ZRVUI_INTERNAL ConfigArchive RequireKnownVersion(ConfigArchive archive);
 // Tells the user that a file of this type is damaged or of an unknown version.
 ZRVUI_INTERNAL void ReportDamagedConfig(const ConfigFileType& type);
 
-// Completes a stored file and puts it in the old one's place. Returns false if the old file stays.
+// Completes a stored file and puts it in the old one's place. Returns false if the old file stays; the user
+// has then been told, once, of a file stored by name.
 ZRVUI_INTERNAL bool CloseConfigArchive(ConfigArchive archive);
 
 // Has `write` store the body, and closes the archive. Returns false, leaving the old file, if the archive is

@@ -127,8 +127,10 @@ CPoint WZorvaDockObj::ForceSnapping(CPoint point) {
 }
 
 BOOL WZorvaDockObj::DoDrag(CPoint /*point*/) {
-    CPoint start;
-    if (g_dragging || !GetDockWindow() || !DockBarAt(kDockBarFloating) || !GetCursorPos(&start)) return FALSE;
+    if (g_dragging || !GetDockWindow() || !DockBarAt(kDockBarFloating)) return FALSE;
+    // Where the button went down, which the callers give in differing coordinates. The pointer may have gone
+    // on before the press is handled, even so far that the release came before it left an area around it.
+    const CPoint start(static_cast<LPARAM>(GetMessagePos()));
 
     WDockDragSourceManager source(*this);
     source.SetLittering(kLitterEffects);

@@ -165,9 +165,9 @@ bool WZorvaDockingManager::IsDockerClass(const CRuntimeClass* runtimeClass) {
                             runtimeClass->IsDerivedFrom(RUNTIME_CLASS(WZorvaDockPSheet)));
 }
 
-void WZorvaDockingManager::SaveDockingConfiguration() {
-    if (!GetDockBar(kDockBarTop)) return;
-    WriteConfigBody(OpenConfigArchive(ConfigMode::Store, kDockingFile), [this](CArchive& archive) {
+BOOL WZorvaDockingManager::SaveDockingConfiguration() {
+    if (!GetDockBar(kDockBarTop)) return FALSE;
+    return WriteConfigBody(OpenConfigArchive(ConfigMode::Store, kDockingFile), [this](CArchive& archive) {
         for (const auto& bar : m_bars) {
             archive << static_cast<int>(bar->GetDockPos());
             bar->ArchiveDockBar(archive, kDockingFile.version);

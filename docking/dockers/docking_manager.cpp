@@ -287,7 +287,10 @@ void WZorvaDockingManager::SetFloatingTitleStyle(int style) {
     const WZorvaDockBar* floating = GetDockBar(kDockBarFloating);
     if (!floating) return;
     for (WZorvaDockObj* docker : floating->GetDockers()) {
-        if (WDockingFloatFrame* frame = docker->FindFloatFrame()) {
+        WDockingFloatFrame* frame = docker->FindFloatFrame();
+        if (auto* rollup = dynamic_cast<WCmnUIRollupDockingFloatFrame*>(frame)) {
+            rollup->ApplyTitleStyle();
+        } else if (frame) {
             frame->SetWindowPos(nullptr, 0, 0, 0, 0, kInPlace | SWP_NOZORDER | SWP_FRAMECHANGED);
         }
     }

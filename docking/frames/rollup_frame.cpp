@@ -49,7 +49,11 @@ BOOL WCmnUIRollupDockingFloatFrame::Create(CWnd* dockWindow, CPoint topLeft, BOO
     WZorvaDockObj* docker = WZorvaDockObj::FromWindow(dockWindow);
     const DWORD data = docker ? docker->GetCustomData() : 0;
     if (docker) docker->SetCustomData(data & ~kDockerRolledUp);
-    if (!WDockingFloatFrame::Create(dockWindow, topLeft, FALSE)) return FALSE;
+    if (!WDockingFloatFrame::Create(dockWindow, topLeft, FALSE)) {
+        // The frame object is gone, and the docker keeps its state for the next one.
+        if (docker) docker->SetCustomData(data);
+        return FALSE;
+    }
 
     CMNUIStartToolTips();
     if (data & kDockerRolledUp) RollupFrame(TRUE);
@@ -147,6 +151,17 @@ void WCmnUIRollupDockingFloatFrame::RollupFrame(BOOL rollUp) {
     Resize(
         CSize(GetWindowRect().Width(), rollUp ? CalcRolledUpHeight() : openHeight + GetBorders().Height()));
     CMNUIPlaySound(rollUp ? kSoundDockerRollUp : kSoundDockerRollDown);
+}
+
+// Through the frame change alone the window would keep its height, which unrolls a frame rolled up to the
+// old band; so a rolled-up frame takes the new band's rolled-up height in the same change.
+void WCmnUIRollupDockingFloatFrame::ApplyTitleStyle() {
+    constexpr UINT kReframe = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED;
+    if (IsRolledUp()) {
+        SetWindowPos(nullptr, 0, 0, GetWindowRect().Width(), CalcRolledUpHeight(), kReframe);
+    } else {
+        SetWindowPos(nullptr, 0, 0, 0, 0, kReframe | SWP_NOSIZE);
+    }
 }
 
 void WCmnUIRollupDockingFloatFrame::OnSize(UINT type, int width, int height) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/config/config_archive.h"
 #include "framework/collections.h"
 #include "support/bytes.h"
 #include "support/library_test.h"
@@ -449,6 +450,22 @@ TEST_F(ShortcutPageTest, SaveAsSwitchesTheFileAndADamagedOneLoadsNothing) {
     EXPECT_EQ(Run(script), IDOK);
     EXPECT_TRUE(std::filesystem::exists(own.Str()));
     EXPECT_EQ(MessageBoxes().size(), 1U);
+}
+
+TEST_F(ShortcutPageTest, ASaveAsThatFailsWhileWritingSaysSoOnce) {
+    const CString own = m_folder.PathOf("own.sck");
+    const auto script = [&] {
+        OnUiThread([&] { Select("Comment"); });
+        constexpr int kFirstWrite = 1;
+        FailConfigWriteStep(kFirstWrite);
+        ChooseFileWith(IDC_SCK_SAVE_AS, own);
+        FailConfigWriteStep(-1);
+        CloseSheet(IDCANCEL);
+    };
+    EXPECT_EQ(Run(script), IDCANCEL);
+    EXPECT_FALSE(std::filesystem::exists(own.Str()));
+    ASSERT_EQ(MessageBoxes().size(), 1U);
+    EXPECT_THAT(MessageBoxTexts().front(), testing::HasSubstr("own.sck"));
 }
 
 class ShortcutPageByName : public ShortcutPageTest {

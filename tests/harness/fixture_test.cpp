@@ -1,3 +1,5 @@
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "framework/menu.h"
 #include "framework/string.h"
 #include "support/bytes.h"
+#include "support/static_reach.h"
 #include "support/ui_test.h"
 
 namespace {
@@ -56,6 +59,28 @@ TEST(Fixture, ToleratesCaches) {
     cache.push_back(std::make_unique<UniqueBrush>(CreateSolidBrush(0)));
     GetSysColorBrush(COLOR_INFOBK);
     EXPECT_THAT(check.FindLeaks(), IsEmpty());
+}
+
+// Many loads leave a full heap and stale words in static memory. A walk of such a heap needs a buffer that
+// the heap takes straight from the system and hands back when it is freed; a stale word that points where
+// that buffer was must not lead the search into memory that is gone.
+TEST(Fixture, FindsCachesInAFullHeapPastStaleWords) {
+    constexpr int kManyBlocks = 21'000;
+    std::vector<std::unique_ptr<int>> many;
+    for (int i = 0; i < kManyBlocks; ++i) many.push_back(std::make_unique<int>(i));
+
+    constexpr size_t kStaleBytes = 4 << 20;
+    constexpr size_t kPage = 4096;
+    static std::array<const void*, kStaleBytes / kPage> stale;
+    {
+        const auto gone = std::make_unique<std::byte[]>(kStaleBytes);
+        for (size_t i = 0; i < stale.size(); ++i) stale[i] = gone.get() + i * kPage;
+    }
+    static std::unique_ptr<int> cached;
+    cached = std::make_unique<int>(1);
+    const int held = 2;
+    EXPECT_THAT(FindHeldByStatics({cached.get(), &held}), ElementsAre(cached.get()));
+    cached.reset();
 }
 
 TEST(Fixture, SeesAnOverrunOfAHeapBlock) {

@@ -124,28 +124,35 @@ inline void CheckMutations(StoredFileKind& kind, const DamageChecks& checks = {}
     EXPECT_EQ(kind.LoadStored(), loaded);
 }
 
-// Each step of a save fails in turn: the previous file stays as it was, with nothing beside it, and a saver
-// that has an answer says FALSE. Without a failure the save then goes through.
-inline void CheckFailedSaves(StoredFileKind& kind) {
+// Each step of a save fails in turn: the previous file stays as it was, with nothing beside it, the user is
+// told once, and a saver that has an answer says FALSE. Without a failure the save then goes through, and
+// silently. The kind is also the test, which counts the message boxes.
+template <class Test>
+void CheckFailedSaves(Test& test) {
+    StoredFileKind& kind = test;
     const CString path = kind.StoredPath();
     const Bytes previous = Text("the previous file");
     int steps = 0;
     for (int step = 0;; ++step) {
         SCOPED_TRACE("failing step " + std::to_string(step));
         WriteFileBytes(path, previous);
+        const std::size_t boxesBefore = test.MessageBoxes().size();
         FailConfigWriteStep(step);
         const std::optional<bool> saved = kind.SaveStored();
         const bool failed = step < CountConfigWriteSteps();
         FailConfigWriteStep(-1);
+        const std::size_t boxes = test.MessageBoxes().size() - boxesBefore;
         if (!failed) {
             EXPECT_NE(saved, std::optional(false));
             EXPECT_NE(ReadFileBytes(path), previous);
+            EXPECT_EQ(boxes, 0U);
             break;
         }
         ++steps;
         EXPECT_NE(saved, std::optional(true));
         EXPECT_EQ(ReadFileBytes(path), previous);
         EXPECT_FALSE(file_checks::Exists(path + ".new"));
+        EXPECT_EQ(boxes, 1U) << "one failure, one message";
     }
     // Opening, a write, flushing, closing and the replacement.
     EXPECT_GE(steps, 5);

@@ -47,8 +47,12 @@ std::vector<Words> HeapBlocks() {
 // The heap blocks that no pointer has led to yet.
 class UnvisitedBlocks {
 public:
-    UnvisitedBlocks() {
-        for (const Words block : HeapBlocks()) m_byEnd.emplace(block.data() + block.size(), block);
+    // The walk lists its own buffer among the blocks in use. The buffer stays until the search ends, and out
+    // of it: freed, a large one goes back to the system, and a stale word pointing there would lead into
+    // memory that is gone.
+    UnvisitedBlocks() : m_walk(HeapBlocks()) {
+        for (const Words block : m_walk) m_byEnd.emplace(block.data() + block.size(), block);
+        Take(m_walk.data());
     }
 
     // The block that the pointer points into, once. Otherwise nothing.
@@ -59,14 +63,16 @@ public:
     }
 
 private:
+    const std::vector<Words> m_walk;
     std::map<const void*, Words> m_byEnd;
 };
 
 }  // namespace
 
 std::set<const void*> FindHeldByStatics(const std::set<const void*>& values) {
-    std::vector<Words> pending = StaticData();
+    // Walked first, the heap lists no block of the search's own, which could be freed while it runs.
     UnvisitedBlocks blocks;
+    std::vector<Words> pending = StaticData();
     std::vector<const void*> held;
     while (!pending.empty()) {
         const Words words = pending.back();

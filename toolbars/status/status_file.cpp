@@ -5,7 +5,6 @@
 #include "toolbars/storage/item_merge.h"
 #include "toolbars/storage/stored_items.h"
 #include "zrvui/core/config_file.h"
-#include "zrvui/core/resources.h"
 #include "zrvui/core/ui_data.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
@@ -141,8 +140,7 @@ BOOL WZorvaStatusBar::SaveZorvaStatusBar(CFrameWnd* /*frame*/, CFile* file) {
     if (!manager || !manager->UseCfgFiles()) return FALSE;
     m_record.m_visible = IsVisible();
 
-    ConfigArchive archive = OpenBarFile(ConfigMode::Store, kStatusBarFile, *manager, file);
-    if (!archive)
-        ConfigFileErrorMessage(nullptr, kStatusBarFile.typeName, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
-    return WriteConfigBody(std::move(archive), [this](CArchive& body) { m_record.Serialize(body); });
+    // A file that does not open has already told the user.
+    return WriteConfigBody(OpenBarFile(ConfigMode::Store, kStatusBarFile, *manager, file),
+                           [this](CArchive& body) { m_record.Serialize(body); });
 }

@@ -63,7 +63,8 @@ public:
     BOOL IsSnappingOn() const { return m_bSnappingOn; }
     void SetSnappingOn(BOOL on) { m_bSnappingOn = on; }
 
-    void SaveDockingConfiguration();
+    // FALSE when the file could not be written; the previous one is then kept.
+    BOOL SaveDockingConfiguration();
     // FALSE when the file is missing or refused, which keeps the layout, or damaged, which empties it.
     BOOL LoadDockingConfiguration(int unused = 0);
 

@@ -58,6 +58,8 @@ public:
     // The standard small caption, or else a thin grip. Setting it repaints nothing.
     static BOOL IsShowStandardTitle() { return m_bShowStandardTitle; }
     static void SetFloatingTitleStyle(int style) { m_bShowStandardTitle = style; }
+    // Re-frames the window in place for the title style now set; a rolled-up frame stays rolled up.
+    void ApplyTitleStyle();
 
 protected:
     // A rolled-up docker keeps the height that it will return to.

@@ -29,10 +29,7 @@ protected:
 
     bool FellBack() const override { return m_fellBack; }
 
-    std::optional<bool> SaveStored() override {
-        m_docking.SaveDockingConfiguration();
-        return std::nullopt;
-    }
+    std::optional<bool> SaveStored() override { return m_docking.SaveDockingConfiguration() != FALSE; }
 
     // Each bar's lines, and where each shown docker is.
     std::string Describe() const {

@@ -1,4 +1,5 @@
 // The frames of floating dockers: their title buttons, rolling up and their borders.
+#include "framework/handle.h"
 #include "tests/docking/dockers/docker_host.h"
 
 namespace {
@@ -6,6 +7,35 @@ namespace {
 using Sounds = std::vector<std::string>;
 
 constexpr CPoint kOpenSpace(500, 250);
+
+// The next pop-up window that the thread makes refuses to be created, as when the system runs short.
+class RefusedPopup {
+public:
+    RefusedPopup() { s_armed = true; }
+    ~RefusedPopup() { s_armed = false; }
+    RefusedPopup(const RefusedPopup&) = delete;
+    RefusedPopup& operator=(const RefusedPopup&) = delete;
+
+private:
+    static LRESULT CALLBACK OnHook(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* creation = reinterpret_cast<const CBT_CREATEWND*>(lParam);
+        if (code == HCBT_CREATEWND && s_armed && (creation->lpcs->style & WS_POPUP)) {
+            s_armed = false;
+            s_original = reinterpret_cast<WNDPROC>(SetWindowLongPtr(
+                reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Refuse)));
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static LRESULT CALLBACK Refuse(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE) return FALSE;
+        return CallWindowProc(s_original, window, message, wParam, lParam);
+    }
+
+    static inline bool s_armed = false;
+    static inline WNDPROC s_original = nullptr;
+    UniqueHook m_hook{SetWindowsHookEx(WH_CBT, OnHook, nullptr, GetCurrentThreadId())};
+};
 
 class FloatFrame : public DockerTest {
 protected:
@@ -68,6 +98,38 @@ TEST_F(FloatFrame, TheThinTitleIsTenPixelsAndItsButtonsWork) {
     m_docking.SetFloatingTitleStyle(1);
 }
 
+TEST_F(FloatFrame, ARolledUpFrameStaysRolledUpAcrossTitleStyles) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    Click(ButtonOf(1, kHitRollupButton));
+    for (const int style : {0, 1, 0, 1}) {
+        SCOPED_TRACE(style);
+        m_docking.SetFloatingTitleStyle(style);
+        EXPECT_TRUE(IsRolledUp(1));
+        EXPECT_EQ(ClientHeight(1), 0);
+    }
+    Click(ButtonOf(1, kHitRollupButton));
+    EXPECT_FALSE(IsRolledUp(1));
+    EXPECT_EQ(ClientHeight(1), 300);
+}
+
+TEST_F(FloatFrame, ADockerWhoseFrameCannotBeMadeStaysRolledUp) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    Click(ButtonOf(1, kHitRollupButton));
+    Click(ButtonOf(1, kHitCloseButton));
+    PumpMessages();
+    {
+        const RefusedPopup refused;
+        EXPECT_FALSE(m_docking.ShowDockingWindow(1, TRUE));
+    }
+    EXPECT_EQ(Docker(1).GetDockPos(), kDockBarHiddenFloating);
+    EXPECT_TRUE(IsRolledUp(1));
+
+    EXPECT_TRUE(m_docking.ShowDockingWindow(1, TRUE));
+    EXPECT_EQ(ClientHeight(1), 0);
+    Click(ButtonOf(1, kHitRollupButton));
+    EXPECT_EQ(ClientHeight(1), 300);
+}
+
 TEST_F(FloatFrame, AFrameRolledUpBySizingOpensAtTheDefaultHeight) {
     Add(1, kDockBarFloating, kOpenSpace);
     const CRect open = FrameOf(1).GetWindowRect();
@@ -119,6 +181,34 @@ TEST_F(FloatFrame, ADoubleClickOnTheCaptionDocksTheDockerWhereItCameFrom) {
     EXPECT_EQ(Bar(kDockBarLeft).GetDockers().size(), 2U);
     EXPECT_EQ(m_sounds, (Sounds{"CMNUISoundDockerDock", "CMNUISoundDockerStack"}));
     EXPECT_EQ(Lines(kDockBarFloating), "");
+}
+
+// A busy UI thread finds the whole gesture in its queue, the pointer already at its end when it handles the
+// press. The drag is to go as if the thread had kept up.
+TEST_F(FloatFrame, ACaptionDragHandledLateGoesAsAPromptOne) {
+    Add(1, kDockBarFloating, kOpenSpace);
+    const CSize way(60, 40);
+    const CRect start = FrameOf(1).GetWindowRect();
+    Drag(CaptionOf(1), CaptionOf(1) + way);
+    const CSize prompt = FrameOf(1).GetWindowRect().TopLeft() - start.TopLeft();
+    ASSERT_NE(prompt, CSize());
+
+    const CRect before = FrameOf(1).GetWindowRect();
+    const CPoint caption = CaptionOf(1);
+    MoveMouse(caption);
+    const auto press = [](DWORD flags) {
+        INPUT input{.type = INPUT_MOUSE, .mi = {.dwFlags = flags}};
+        SendInput(1, &input, sizeof input);
+    };
+    press(MOUSEEVENTF_LEFTDOWN);
+    constexpr int kSteps = 4;
+    for (int step = 1; step <= kSteps; ++step) {
+        const CPoint point = caption + CSize(way.cx * step / kSteps, way.cy * step / kSteps);
+        SetCursorPos(point.x, point.y);
+    }
+    press(MOUSEEVENTF_LEFTUP);
+    PumpMessages();
+    EXPECT_EQ(FrameOf(1).GetWindowRect(), before + CPoint(prompt));
 }
 
 TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
