@@ -1,6 +1,9 @@
 // A user's working day with the sample host, which runs as a process of its own. He moves and customises
 // with the mouse and the keyboard, quits, starts the host again, and finds everything where he left it.
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "framework/bar_styles.h"
@@ -60,6 +63,17 @@ struct ChildSearch {
     }
 };
 
+// Where a click closes a window: the close button of its caption, found as the system finds it.
+CPoint CloseButtonOf(HWND window) {
+    const CRect place = RectOf(window);
+    const int row = place.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int x = place.right - 1; x > place.CenterPoint().x; --x) {
+        if (SendMessage(window, WM_NCHITTEST, 0, MAKELPARAM(x, row)) == HTCLOSE) return {x - 2, row};
+    }
+    ADD_FAILURE() << "No close button";
+    return {};
+}
+
 // Where the user leaves what he moved.
 struct Places {
     CRect view;
@@ -109,6 +123,17 @@ protected:
     [[nodiscard]] bool ClickToFocus(HWND control) const {
         Click(CenterOf(control));
         return PumpUntil([&] { return FocusOf(control) == control; });
+    }
+
+    // Opens a menu from the keyboard, with a second and a third try as a user makes them when keys that
+    // reach the frame while it is still taking the activation are lost. Answers whether it opened.
+    [[nodiscard]] bool OpenMenuWith(std::initializer_list<int> keys) const {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            PressKeys(keys);
+            if (PumpUntil([this] { return OpenMenu() != nullptr; }, std::chrono::seconds(3))) return true;
+            PressKey(VK_ESCAPE);
+        }
+        return false;
     }
 
     [[nodiscard]] bool WaitUntilActive() const {
@@ -313,6 +338,52 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     ASSERT_TRUE(CloseSheetWith(IDCANCEL));
     EXPECT_LT(FileMenuHeight(), fileMenu);
     EXPECT_EQ(Quit(), 0U);
+}
+
+// However the user ends the day, the workspace is written on the way out. The files that the host writes at
+// every close are removed once it has read them, so that those found afterwards were written by the close.
+TEST_F(WorkingDay, EveryWayOfClosingTheHostWritesItsWorkspace) {
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"close button", [this] { Click(CloseButtonOf(m_window)); }},
+        {"Alt+F4",
+         [] {
+             PressKeys({VK_MENU, VK_F4});
+         }},
+        {"system menu",
+         [this] {
+             ASSERT_TRUE(OpenMenuWith({VK_MENU, VK_SPACE}));
+             TypeText("c");
+         }},
+        {"File > Exit",
+         [this] {
+             ASSERT_TRUE(OpenMenuWith({VK_MENU, 'F'}));
+             TypeText("x");
+         }},
+        // As the system ends the session: it asks every window, tells them, and then ends the process.
+        {"end of session",
+         [this] {
+             const auto limit = static_cast<UINT>(kPatience.count());
+             DWORD_PTR answer = 0;
+             SendMessageTimeout(m_window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, limit,
+                                &answer);
+             ASSERT_TRUE(answer);
+             SendMessageTimeout(m_window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, limit, &answer);
+         }},
+    };
+    const char* const files[] = {"sketchsbar.cfg", "sketchdcks.cfg", "sketchmenu.cfg", "workspace.ini"};
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitUntilActive());
+        for (const char* file : files) std::filesystem::remove(WorkspaceFile(file).Str());
+        close();
+        ASSERT_EQ(WaitForExit(), 0U);
+        for (const char* file : files)
+            EXPECT_TRUE(std::filesystem::exists(WorkspaceFile(file).Str())) << file;
+    }
 }
 
 TEST_F(WorkingDay, TheSingleDocumentHostFindsItsBarsPaletteAndStatusBarAsTheyWereLeft) {
