@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "framework/bar_styles.h"
 #include "framework/ids.h"
 #include "framework/property_sheet.h"
 #include "support/input.h"
 #include "tests/sample/sample_process.h"
+#include "zrvui/customize/bar_list_resources.h"
 #include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
@@ -72,6 +75,25 @@ CPoint CloseButtonOf(HWND window) {
     }
     ADD_FAILURE() << "No close button";
     return {};
+}
+
+// Where the bars that a frame shows in itself begin, by their names. A bar may add a state to its name
+// after a colon, which is left out.
+using BarCorners = std::map<std::string, CPoint>;
+
+BOOL CALLBACK AddBarCorner(HWND window, LPARAM corners) {
+    char className[64] = {};
+    GetClassName(window, className, sizeof className);
+    if (!std::string(className).starts_with("Zrv:") || !IsWindowVisible(window)) return TRUE;
+    const std::string text = TextOf(window);
+    reinterpret_cast<BarCorners*>(corners)->emplace(text.substr(0, text.find(':')), RectOf(window).TopLeft());
+    return TRUE;
+}
+
+BarCorners BarCornersIn(HWND frame) {
+    BarCorners corners;
+    EnumChildWindows(frame, AddBarCorner, reinterpret_cast<LPARAM>(&corners));
+    return corners;
 }
 
 // Where the user leaves what he moved.
@@ -384,6 +406,28 @@ TEST_F(WorkingDay, EveryWayOfClosingTheHostWritesItsWorkspace) {
         for (const char* file : files)
             EXPECT_TRUE(std::filesystem::exists(WorkspaceFile(file).Str())) << file;
     }
+}
+
+// Text below the images makes every button taller and wider, the status bar's panes among them, and the rows
+// of bars are packed again at once: the bars start where they will start at the next run, and the status bar
+// is as it will be.
+TEST_F(WorkingDay, TextBelowTheImagesLooksTheSameAtOnceAndAfterARestart) {
+    const auto places = [this] { return std::pair(BarCornersIn(m_window), RectOf(StatusBar())); };
+    ASSERT_TRUE(Start());
+    const int statusHeight = RectOf(StatusBar()).Height();
+    ASSERT_TRUE(OpenSheet());
+    const HWND page = TurnToPageWith(IDC_ZRVUI_TEXT_BELOW_IMAGE);
+    ASSERT_TRUE(page);
+    Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_TEXT_BELOW_IMAGE)));
+    EXPECT_TRUE(PumpUntil([&] { return RectOf(StatusBar()).Height() > statusHeight; }));
+    ASSERT_TRUE(CloseSheetWith(IDOK));
+    const auto live = places();
+    ASSERT_EQ(Quit(), 0U);
+
+    ASSERT_TRUE(Start());
+    std::ignore = PumpUntil([&] { return places() == live; }, std::chrono::seconds(3));
+    EXPECT_EQ(places(), live);
+    EXPECT_EQ(Quit(), 0U);
 }
 
 TEST_F(WorkingDay, TheSingleDocumentHostFindsItsBarsPaletteAndStatusBarAsTheyWereLeft) {
