@@ -287,6 +287,12 @@ void BarListHalf::RecalcFrameLayout() const {
     if (m_frame && m_frame->m_hWnd) m_frame->RecalcLayout();
 }
 
+void BarListHalf::RepackFrame() const {
+    if (!m_frame || !m_frame->m_hWnd) return;
+    m_frame->RecalcLayout();
+    WZorvaToolBar::FlowBars(m_frame);
+}
+
 CString BarListHalf::GetUniqueName() const {
     constexpr int kLastNumber = 999;
     const CString stem = LoadResourceString(IDS_ZRVUI_NEW_BAR_NAME);

@@ -112,6 +112,8 @@ public:
 
     void MarkChanged() const;
     void RecalcFrameLayout() const;
+    // After bars changed size: the frame's layout, and its rows of bars packed again as they are at a start.
+    void RepackFrame() const;
     // Gives the bar the cell and lays it out again, with the small frame that it floats in.
     static void ResizeBar(WZorvaToolBar& bar, CSize cell);
 

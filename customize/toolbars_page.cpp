@@ -193,7 +193,7 @@ void WUICustomizePage::ApplyButtonSize(int position) {
             m_half->MarkChanged();
         }
     }
-    m_half->RecalcFrameLayout();
+    m_half->RepackFrame();
 }
 
 // The system style takes the look, so that the page shows it again and new bars take it too; then the bars
@@ -214,7 +214,7 @@ void WUICustomizePage::ResizeBars(bool onlyChanged) {
     }
     WZorvaToolBar::SetSystemStyle((WZorvaToolBar::GetSystemStyle(frame) & ~kBarButtonTextMask) | look, frame);
     for (WZorvaToolBar* bar : changed) BarListHalf::ResizeBar(*bar, m_half->m_cell);
-    m_half->RecalcFrameLayout();
+    m_half->RepackFrame();
     m_half->MarkChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "zrvui/docking/float_frame.h"
 
+#include "controls/popup_window.h"
 #include "controls/sounds.h"
 #include "docking/dockers/docker_helpers.h"
 #include "docking/dockers/docker_sounds.h"
@@ -19,6 +20,8 @@ BEGIN_MESSAGE_MAP(WDockingFloatFrame, CMiniFrameWnd)
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_CLOSE()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SYSCOMMAND()
+    ON_MESSAGE(WM_MENUCHAR, OnMenuChar)
 END_MESSAGE_MAP()
 
 BOOL WDockingFloatFrame::Create(CWnd* dockWindow, CPoint topLeft, BOOL show) {
@@ -55,6 +58,21 @@ void WDockingFloatFrame::SetDockObj(CWnd* dockWindow) {
         old->SetWDockingFloatFrame(nullptr);
     m_pDockObj = dockWindow;
     if (WZorvaDockObj* docker = GetDocker()) docker->SetWDockingFloatFrame(this);
+}
+
+// The frame has no menu bar, so the menu keys open that of the frame it floats over, as they do from a bar
+// there. Alt with Space keeps the frame's own system menu.
+void WDockingFloatFrame::OnSysCommand(UINT command, LPARAM lParam) {
+    const bool menuKey = (command & 0xFFF0) == SC_KEYMENU && lParam != VK_SPACE;
+    if (!menuKey || !OpenOwnerMenuBar(m_hWnd, static_cast<WPARAM>(lParam))) Default();
+}
+
+// With the focus in the docker, Alt with a letter reaches the frame only as a letter that its system menu
+// lacks.
+LRESULT WDockingFloatFrame::OnMenuChar(WPARAM keyAndMenu, LPARAM) {
+    const bool systemMenu = HIWORD(keyAndMenu) & MF_SYSMENU;
+    if (systemMenu && OpenOwnerMenuBar(m_hWnd, LOWORD(keyAndMenu))) return MAKELRESULT(0, MNC_CLOSE);
+    return Default();
 }
 
 BOOL WDockingFloatFrame::PreTranslateMessage(MSG* message) {

@@ -4,13 +4,16 @@
 
 #include "framework/window_list.h"
 
-BOOL WPopupWindowHelper::PreTranslatePopupMessage(const MSG* message) const {
-    if (m_modal || message->message != WM_SYSCHAR || message->wParam == VK_SPACE) return FALSE;
-
-    const HWND owner = GetWindow(GetAncestor(message->hwnd, GA_ROOT), GW_OWNER);
+BOOL OpenOwnerMenuBar(HWND window, WPARAM key) {
+    const HWND owner = GetWindow(GetAncestor(window, GA_ROOT), GW_OWNER);
     if (!owner || !GetMenu(owner) || !IsWindowEnabled(owner)) return FALSE;
     SetActiveWindow(owner);
-    return PostMessage(owner, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(message->wParam));
+    return PostMessage(owner, WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(key));
+}
+
+BOOL WPopupWindowHelper::PreTranslatePopupMessage(const MSG* message) const {
+    if (m_modal || message->message != WM_SYSCHAR || message->wParam == VK_SPACE) return FALSE;
+    return OpenOwnerMenuBar(message->hwnd, message->wParam);
 }
 
 const PlugInMessageMap* WPopupPlugIn::PLGINGetMsgMap() const {

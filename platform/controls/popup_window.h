@@ -4,6 +4,11 @@
 
 #include "controls/plug_in.h"
 
+// Opens the menu bar of the window's owner for the keyboard, as the menu key `key` would in the owner itself:
+// 0 for Alt or F10, else the letter pressed with Alt. Answers FALSE, and does nothing, when the owner has no
+// menu bar that takes input.
+ZRVCTL_API BOOL OpenOwnerMenuBar(HWND window, WPARAM key);
+
 class ZRVCTL_API WPopupWindowHelper {
 public:
     virtual ~WPopupWindowHelper() = default;

@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_QUERYENDSESSION, OnQueryEndSession)
+    ON_MESSAGE(WM_ENDSESSION, OnEndSession)
     ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_SETFOCUS()
@@ -123,6 +124,13 @@ void CFrameWnd::OnClose() {
 LRESULT CFrameWnd::OnQueryEndSession(WPARAM, LPARAM) {
     CWinApp* app = AfxGetApp();
     return !app || !IsMainWindow() || app->SaveAllModified();
+}
+
+// The process is ended as soon as every window has answered, so the main frame goes now, as it goes when
+// closed, and the host saves its workspace on the way. The documents were offered for saving by the question.
+LRESULT CFrameWnd::OnEndSession(WPARAM ending, LPARAM) {
+    if (ending && IsMainWindow()) DestroyWindow();
+    return 0;
 }
 
 void CFrameWnd::OnDestroy() {

@@ -126,6 +126,7 @@ protected:
     void OnClose();
     void OnDestroy();
     LRESULT OnQueryEndSession(WPARAM, LPARAM);
+    LRESULT OnEndSession(WPARAM ending, LPARAM);
     void OnSize(UINT type, int width, int height);
     BOOL OnEraseBkgnd(CDC* dc);
     void OnSetFocus(CWnd* oldWindow);

@@ -33,8 +33,11 @@ Tracking UsualDragRule(const MSG& message) {
     switch (message.message) {
         case WM_LBUTTONUP: return Tracking::Finish;
         case WM_RBUTTONDOWN: return Tracking::Cancel;
-        case WM_KEYDOWN: return message.wParam == VK_ESCAPE ? Tracking::Cancel : Tracking::Swallow;
+        // Alt and F10 come as system keys, and would open the menu bar, which takes the capture.
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: return message.wParam == VK_ESCAPE ? Tracking::Cancel : Tracking::Swallow;
         case WM_KEYUP:
+        case WM_SYSKEYUP:
         case WM_MOUSEMOVE: return Tracking::Swallow;
         default: return Tracking::Dispatch;
     }

@@ -15,7 +15,7 @@ enum class Tracking { Dispatch, Swallow, Finish, Cancel };
 ZRVFW_API bool RunTrackingLoop(HWND window, const std::function<Tracking(const MSG&)>& handler);
 
 // The usual rules of a drag with the left button: releasing it finishes, Esc and the right button cancel,
-// and mouse moves and other keys reach no window.
+// and mouse moves and other keys, the system keys among them, reach no window.
 ZRVFW_API Tracking UsualDragRule(const MSG& message);
 
 // A loop with the usual rules that reports each screen point to `onMove`.

@@ -246,7 +246,7 @@ TEST_F(ToolBarListDialog, WhatsThisShowsTheTopicOfTheControl) {
 }
 
 TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {
-    StartHost();
+    StartHostWithStatusBar();
     WZorvaToolBar::SetSystemStyle((WZorvaToolBar::GetSystemStyle() & ~kBarButtonTextMask) | kBarImageOnly);
     RunDialog([&](HWND dialog, HWND) {
         OnUiThread([&] {
@@ -259,6 +259,8 @@ TEST_F(ToolBarListDialog, AppliesSizeAndLookOnOkEvenWhenCollapsed) {
     const UINT style = WZorvaToolBar::GetSystemStyle();
     EXPECT_EQ(style & (kBarButtonSizeMask | kBarButtonTextMask), kBarLargeButtons | kBarTextOnly);
     EXPECT_TRUE(Bar(kStandard).IsTextOnlyButton());
+    // As it will be at the next start.
+    EXPECT_TRUE(m_statusBar->IsTextOnlyButton());
     int width = 0;
     int height = 0;
     Bar(kStandard).GetItemSizes(width, height);

@@ -245,7 +245,7 @@ TEST_F(ToolBarsPage, TheListMenuOffersWhatTheEntryAllows) {
 }
 
 TEST_F(ToolBarsPage, TheLookAndTheCaptionsReachEveryBar) {
-    StartHost();
+    StartHostWithStatusBar();
     ASSERT_TRUE(WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(500, 300, 0, 0), DockPosition::Floating));
     RunSheet([&](HWND page, HWND) {
         ClickControl(page, IDC_ZRVUI_TEXT_ONLY);
@@ -257,6 +257,7 @@ TEST_F(ToolBarsPage, TheLookAndTheCaptionsReachEveryBar) {
         ClickControl(page, IDC_ZRVUI_FLOATING_TITLES);
         OnUiThread([&] {
             EXPECT_TRUE(Bar(kDrawing).IsBmpTextBtnVert());
+            EXPECT_TRUE(m_statusBar->IsBmpTextBtnVert());
             EXPECT_EQ(WZorvaToolBar::GetSystemStyle() & kBarButtonTextMask, kBarTextBelowImage);
             const bool captions = IsDlgButtonChecked(page, IDC_ZRVUI_FLOATING_TITLES) == BST_CHECKED;
             EXPECT_EQ(WZorvaToolBar::AreCaptionsOn() != FALSE, captions);

@@ -1,13 +1,19 @@
 // A user's working day with the sample host, which runs as a process of its own. He moves and customises
 // with the mouse and the keyboard, quits, starts the host again, and finds everything where he left it.
 #include <chrono>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "framework/bar_styles.h"
 #include "framework/ids.h"
 #include "framework/property_sheet.h"
 #include "support/input.h"
 #include "tests/sample/sample_process.h"
+#include "zrvui/customize/bar_list_resources.h"
 #include "zrvui/customize/commands_page_ids.h"
 #include "zrvui/customize/menus_page_ids.h"
 #include "zrvui/customize/shortcut_page_ids.h"
@@ -60,6 +66,36 @@ struct ChildSearch {
     }
 };
 
+// Where a click closes a window: the close button of its caption, found as the system finds it.
+CPoint CloseButtonOf(HWND window) {
+    const CRect place = RectOf(window);
+    const int row = place.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (int x = place.right - 1; x > place.CenterPoint().x; --x) {
+        if (SendMessage(window, WM_NCHITTEST, 0, MAKELPARAM(x, row)) == HTCLOSE) return {x - 2, row};
+    }
+    ADD_FAILURE() << "No close button";
+    return {};
+}
+
+// Where the bars that a frame shows in itself begin, by their names. A bar may add a state to its name
+// after a colon, which is left out.
+using BarCorners = std::map<std::string, CPoint>;
+
+BOOL CALLBACK AddBarCorner(HWND window, LPARAM corners) {
+    char className[64] = {};
+    GetClassName(window, className, sizeof className);
+    if (!std::string(className).starts_with("Zrv:") || !IsWindowVisible(window)) return TRUE;
+    const std::string text = TextOf(window);
+    reinterpret_cast<BarCorners*>(corners)->emplace(text.substr(0, text.find(':')), RectOf(window).TopLeft());
+    return TRUE;
+}
+
+BarCorners BarCornersIn(HWND frame) {
+    BarCorners corners;
+    EnumChildWindows(frame, AddBarCorner, reinterpret_cast<LPARAM>(&corners));
+    return corners;
+}
+
 // Where the user leaves what he moved.
 struct Places {
     CRect view;
@@ -109,6 +145,17 @@ protected:
     [[nodiscard]] bool ClickToFocus(HWND control) const {
         Click(CenterOf(control));
         return PumpUntil([&] { return FocusOf(control) == control; });
+    }
+
+    // Opens a menu from the keyboard, with a second and a third try as a user makes them when keys that
+    // reach the frame while it is still taking the activation are lost. Answers whether it opened.
+    [[nodiscard]] bool OpenMenuWith(std::initializer_list<int> keys) const {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            PressKeys(keys);
+            if (PumpUntil([this] { return OpenMenu() != nullptr; }, std::chrono::seconds(3))) return true;
+            PressKey(VK_ESCAPE);
+        }
+        return false;
     }
 
     [[nodiscard]] bool WaitUntilActive() const {
@@ -312,6 +359,74 @@ TEST_F(WorkingDayInTheMultipleDocumentHost, FindsEverythingAsItWasLeft) {
     EXPECT_EQ(MenuTreeItems(), menuItems);
     ASSERT_TRUE(CloseSheetWith(IDCANCEL));
     EXPECT_LT(FileMenuHeight(), fileMenu);
+    EXPECT_EQ(Quit(), 0U);
+}
+
+// However the user ends the day, the workspace is written on the way out. The files that the host writes at
+// every close are removed once it has read them, so that those found afterwards were written by the close.
+TEST_F(WorkingDay, EveryWayOfClosingTheHostWritesItsWorkspace) {
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {
+        {"close button", [this] { Click(CloseButtonOf(m_window)); }},
+        {"Alt+F4",
+         [] {
+             PressKeys({VK_MENU, VK_F4});
+         }},
+        {"system menu",
+         [this] {
+             ASSERT_TRUE(OpenMenuWith({VK_MENU, VK_SPACE}));
+             TypeText("c");
+         }},
+        {"File > Exit",
+         [this] {
+             ASSERT_TRUE(OpenMenuWith({VK_MENU, 'F'}));
+             TypeText("x");
+         }},
+        // As the system ends the session: it asks every window, tells them, and then ends the process.
+        {"end of session",
+         [this] {
+             const auto limit = static_cast<UINT>(kPatience.count());
+             DWORD_PTR answer = 0;
+             SendMessageTimeout(m_window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_BLOCK, limit,
+                                &answer);
+             ASSERT_TRUE(answer);
+             SendMessageTimeout(m_window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_BLOCK, limit, &answer);
+         }},
+    };
+    const char* const files[] = {"sketchsbar.cfg", "sketchdcks.cfg", "sketchmenu.cfg", "workspace.ini"};
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitUntilActive());
+        for (const char* file : files) std::filesystem::remove(WorkspaceFile(file).Str());
+        close();
+        ASSERT_EQ(WaitForExit(), 0U);
+        for (const char* file : files)
+            EXPECT_TRUE(std::filesystem::exists(WorkspaceFile(file).Str())) << file;
+    }
+}
+
+// Text below the images makes every button taller and wider, the status bar's panes among them, and the rows
+// of bars are packed again at once: the bars start where they will start at the next run, and the status bar
+// is as it will be.
+TEST_F(WorkingDay, TextBelowTheImagesLooksTheSameAtOnceAndAfterARestart) {
+    const auto places = [this] { return std::pair(BarCornersIn(m_window), RectOf(StatusBar())); };
+    ASSERT_TRUE(Start());
+    const int statusHeight = RectOf(StatusBar()).Height();
+    ASSERT_TRUE(OpenSheet());
+    const HWND page = TurnToPageWith(IDC_ZRVUI_TEXT_BELOW_IMAGE);
+    ASSERT_TRUE(page);
+    Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_TEXT_BELOW_IMAGE)));
+    EXPECT_TRUE(PumpUntil([&] { return RectOf(StatusBar()).Height() > statusHeight; }));
+    ASSERT_TRUE(CloseSheetWith(IDOK));
+    const auto live = places();
+    ASSERT_EQ(Quit(), 0U);
+
+    ASSERT_TRUE(Start());
+    std::ignore = PumpUntil([&] { return places() == live; }, std::chrono::seconds(3));
+    EXPECT_EQ(places(), live);
     EXPECT_EQ(Quit(), 0U);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "zrvui/toolbars/status_bar.h"
 #include "zrvui/toolbars/toolbar_manager.h"
 
 UINT WZorvaToolBar::GetSystemStyle(CWnd* frame) {
@@ -13,6 +14,13 @@ UINT WZorvaToolBar::GetSystemStyle(CWnd* frame) {
 void WZorvaToolBar::SetSystemStyle(UINT style, CWnd* frame) {
     for (WZorvaToolBar* bar : BarsOf(frame)) bar->m_style = style | (bar->m_style & ~kBarSystemStyleMask);
     m_unSysStyle = style;
+    // The status bar is in no frame's list of bars, but it takes the system style when it is made, at the
+    // next start; it takes it now too, and measures its panes again at its next layout.
+    if (WZorvaToolBar* status = m_pStatusBar; status && status->m_frame == FrameOrMain(frame)) {
+        status->m_style = style | (status->m_style & ~kBarSystemStyleMask);
+        status->SetItemSizeDirty(TRUE);
+        status->Invalidate();
+    }
 }
 
 void WZorvaToolBar::UpdateSystemStyle() {

@@ -38,6 +38,8 @@ protected:
     void OnWindowPosChanged(WINDOWPOS* position);
     void OnClose();
     void OnGetMinMaxInfo(MINMAXINFO* limits);
+    void OnSysCommand(UINT command, LPARAM lParam);
+    LRESULT OnMenuChar(WPARAM keyAndMenu, LPARAM);
     DECLARE_MESSAGE_MAP();
 
 private:

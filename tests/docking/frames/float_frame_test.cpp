@@ -1,4 +1,6 @@
 // The frames of floating dockers: their title buttons, rolling up and their borders.
+#include <functional>
+
 #include "framework/handle.h"
 #include "tests/docking/dockers/docker_host.h"
 
@@ -220,6 +222,65 @@ TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
     EXPECT_TRUE(FrameOf(1).GetStyle() & WS_THICKFRAME);
     EXPECT_FALSE(FrameOf(2).GetStyle() & WS_THICKFRAME);
     EXPECT_EQ(FrameOf(2).GetClientRect().Size(), CSize(160, 300));
+}
+
+// The menu keys reach the frame's menu bar from a floating docker as they do from the frame itself: Alt with
+// a letter, Alt alone and F10 open it, whether the keyboard is with the floating frame or with a control of
+// the docker. Alt with Space opens the floating frame's own system menu.
+TEST_F(FloatFrame, TheMenuKeysOpenTheMenuBarOfTheFrame) {
+    const HMENU file = CreatePopupMenu();
+    AppendMenu(file, MF_STRING, ID_FILE_NEW, "&New");
+    const HMENU menuBar = CreateMenu();
+    AppendMenu(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+    // The system destroys it with the frame.
+    ::SetMenu(*m_frame, menuBar);
+    Add(1, kDockBarFloating, kOpenSpace);
+    const HWND floating = FrameOf(1);
+    // The docker's window destroys it.
+    const HWND control = CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 80, 20,
+                                        *Docker(1).GetDockWindow(), nullptr, nullptr, nullptr);
+    const auto menuOwner = [] {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        GetGUIThreadInfo(GetCurrentThreadId(), &info);
+        return info.flags & GUI_INMENUMODE ? info.hwndMenuOwner : nullptr;
+    };
+    const struct {
+        const char* keys;
+        std::function<void()> press;
+        HWND owner;
+    } cases[] = {
+        {"Alt+F",
+         [] {
+             PressKeys({VK_MENU, 'F'});
+         },
+         *m_frame},
+        {"Alt", [] { PressKey(VK_MENU); }, *m_frame},
+        {"F10", [] { PressKey(VK_F10); }, *m_frame},
+        {"Alt+Space",
+         [] {
+             PressKeys({VK_MENU, VK_SPACE});
+         },
+         floating},
+    };
+    for (const CPoint click : {CaptionOf(1), ScreenPoint(control, CPoint(10, 10))}) {
+        for (const auto& [keys, press, owner] : cases) {
+            SCOPED_TRACE(keys);
+            Click(click);
+            ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == floating; }));
+            RunScript([&] {
+                press();
+                EXPECT_TRUE(WaitUntil([&] { return menuOwner() == owner; }));
+                // Each Escape closes one level, and one too many would reach the docker.
+                bool open = true;
+                for (int escape = 0; escape < 3 && open; ++escape) {
+                    PressKey(VK_ESCAPE);
+                    WaitForUiThread();
+                    OnUiThread([&] { open = menuOwner() != nullptr; });
+                }
+                EXPECT_FALSE(open);
+            });
+        }
+    }
 }
 
 }  // namespace

@@ -217,4 +217,24 @@ TEST_F(WindowTest, ADragFinishesOnReleaseAndIsCancelledInEveryOtherWay) {
     EXPECT_EQ(m_app.Run(), 5);
 }
 
+// Of the keys only Escape does anything during a drag: Alt or F10 would open the menu bar, which takes the
+// capture from under the gesture.
+TEST(DragRule, EscapeCancelsAndNoOtherKeyReachesAWindow) {
+    const struct {
+        UINT message;
+        WPARAM key;
+        Tracking expected;
+    } cases[] = {
+        {WM_KEYDOWN, VK_ESCAPE, Tracking::Cancel},   {WM_SYSKEYDOWN, VK_ESCAPE, Tracking::Cancel},
+        {WM_KEYDOWN, 'A', Tracking::Swallow},        {WM_KEYUP, VK_ESCAPE, Tracking::Swallow},
+        {WM_SYSKEYDOWN, VK_MENU, Tracking::Swallow}, {WM_SYSKEYUP, VK_MENU, Tracking::Swallow},
+        {WM_SYSKEYDOWN, VK_F10, Tracking::Swallow},  {WM_SYSKEYUP, VK_F10, Tracking::Swallow},
+        {WM_SYSKEYDOWN, 'F', Tracking::Swallow},     {WM_PAINT, 0, Tracking::Dispatch},
+    };
+    for (const auto& [message, key, expected] : cases) {
+        const MSG sent{.message = message, .wParam = key};
+        EXPECT_EQ(UsualDragRule(sent), expected) << message << " " << key;
+    }
+}
+
 }  // namespace
