@@ -557,18 +557,15 @@ BOOL WTBSpinCtrl::PreCreateWindow(CREATESTRUCT& create) {
     return TRUE;
 }
 
-int WTBSpinCtrl::ArrowsWidth() const {
-    return GetSystemMetrics(SM_CXVSCROLL) * (IsSpinVertical() ? 1 : 2);
-}
-
 void WTBSpinCtrl::SetDefaultDimensions(int horzWidth, int horzHeight, int vertWidth, int vertHeight) {
-    WTBWindowItemOf::SetDefaultDimensions(horzWidth + ArrowsWidth(), horzHeight, vertWidth, vertHeight);
+    m_arrowsWidth = GetSystemMetrics(SM_CXVSCROLL) * (IsSpinVertical() ? 1 : 2);
+    WTBWindowItemOf::SetDefaultDimensions(horzWidth + m_arrowsWidth, horzHeight, vertWidth, vertHeight);
 }
 
 // As the stacked item's, the stored width is that of the number alone.
 void WTBSpinCtrl::GetDefaultDimensions(int& horzWidth, int& horzHeight, int& vertWidth, int& vertHeight) {
     WTBWindowItemOf::GetDefaultDimensions(horzWidth, horzHeight, vertWidth, vertHeight);
-    horzWidth -= ArrowsWidth();
+    horzWidth -= m_arrowsWidth;
 }
 
 void WTBSpinCtrl::CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) {

@@ -175,6 +175,7 @@ protected:
     BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
 
 private:
-    // As the stacked item's.
-    int ArrowsWidth() const;
+    // What SetDefaultDimensions added for the arrows. A spin learns whether they stand side by side only as
+    // its window is made, mostly after its default dimensions are set, so they cannot be counted again.
+    int m_arrowsWidth = 0;
 };

@@ -12,22 +12,27 @@ namespace {
 constexpr UINT kSingle = 621;
 constexpr UINT kStacked = 622;
 constexpr UINT kOneOfStack = 623;
+constexpr UINT kSideBySide = 624;
 constexpr UINT kUpperId = 631;
 constexpr UINT kLowerId = 632;
 constexpr int kUnits[] = {kUnitMillimetres, kUnitInches};
 
-// Millimetres from 0 to 100, starting at 10.
+// Millimetres from 0 to 100, starting at 10, with the arrows one above the other unless the style says
+// otherwise.
 class SingleSpin : public WTBSpinCtrl {
 public:
-    SingleSpin() { SetDefaultDimensions(60, 21, 60, 21); }
+    explicit SingleSpin(UINT style = 0) : m_style(style) { SetDefaultDimensions(60, 21, 60, 21); }
 
     void CreateZorvaToolBarItem(WZorvaToolBar* bar, ItemCreationData& data) override {
         if (!m_hWnd) {
-            Create(0, m_horzRect, bar, GetID());
+            Create(m_style, m_horzRect, bar, GetID());
             Initialize(0, 100, 10, kUnits, 2, 1, kUnitMillimetres);
         }
         WTBSpinCtrl::CreateZorvaToolBarItem(bar, data);
     }
+
+private:
+    UINT m_style;
 };
 
 class StackedSpins : public WTBStackedSpinCtrl {
@@ -65,8 +70,10 @@ protected:
             m_itemTable.end(),
             {{kSingle, 0, NewToolBarItem<SingleSpin>},
              {kStacked, 0, NewToolBarItem<StackedSpins>},
-             {kOneOfStack, 0, []() -> WZorvaToolBarItem* { return new StackedSpins(false); }}});
+             {kOneOfStack, 0, []() -> WZorvaToolBarItem* { return new StackedSpins(false); }},
+             {kSideBySide, 0, []() -> WZorvaToolBarItem* { return new SingleSpin(kSpinSideBySide); }}});
         AddDefaultBar(1, "Spins", {kFirstTestButton, kSingle, kStacked, kOneOfStack});
+        AddDefaultBar(2, "Side by side", {kSideBySide});
         Start();
     }
 
@@ -246,9 +253,10 @@ TEST_F(SpinItems, WhileCustomisingTheArrowsDragTheItemAndSpinNothing) {
         << "the drop made the item from its record";
 }
 
-// The arrows are no part of the stored width, so that an item comes back from its record as wide as it was.
+// The arrows are no part of the stored width, so that an item comes back from its record as wide as it was,
+// also when the spin learns that its arrows stand side by side only as its window is made.
 TEST_F(SpinItems, TheRecordKeepsTheWidthForTheNumber) {
-    for (const UINT command : {kSingle, kStacked, kOneOfStack}) {
+    for (const UINT command : {kSingle, kSideBySide, kStacked, kOneOfStack}) {
         SCOPED_TRACE(command);
         CMemFile file;
         CArchive out(&file, CArchive::store);
