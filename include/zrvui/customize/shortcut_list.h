@@ -82,7 +82,8 @@ public:
     virtual BOOL GetNextLine(CString& text, UINT& format, HFONT& font);
 
     // Prints on the surface; `mode` is the device's settings, which may be turned to landscape, or null.
-    // FALSE when the printing failed or was refused.
+    // FALSE when the printing failed or was refused. The dialog's owner owns the question about landscape,
+    // so that the list can neither hide it nor print again while it is asked.
     BOOL Print(WPrintSurface& surface, DEVMODE* mode);
 
 protected:
