@@ -116,7 +116,8 @@ public:
     const std::vector<WShortcutKey*>& GetRowShortcuts() const { return m_rowShortcuts; }
 
     void FillGrid();
-    // Sorts the rows by a column: ascending the first time, then the other way each time.
+    // Sorts the rows by a column: ascending the first time for that column, then the other way each time.
+    // The dialog sorts the first column as it opens, so the first click on that title sorts it descending.
     void SortByColumn(int column);
     void SwapRows(int first, int second);
     // Every row as four quoted cells, each followed by a comma, and a line feed.
