@@ -380,6 +380,9 @@ void BarListHalf::DeleteOrReset() {
         const int next = std::min(index, count - 1);
         m_list.SelectAndFocus(next);
     }
+    // A list scrolled to its end scrolls back as its last entry goes, but may go on showing its rows where
+    // they were, so that the check boxes seem to act on other bars. Every row is drawn again.
+    m_list.Invalidate();
 }
 
 void BarListHalf::Rename() {

@@ -99,7 +99,7 @@ INT_PTR WSckPrintDlg::DoModal() {
 BOOL WSckPrintDlg::Print(WPrintSurface& surface, DEVMODE* mode) {
     m_devMode = mode;
     if (mode && mode->dmFields & DM_ORIENTATION && mode->dmOrientation == DMORIENT_PORTRAIT &&
-        ShowMessageBox(nullptr, LoadResourceString(IDS_ZRVUI_SCK_PRINT_LANDSCAPE),
+        ShowMessageBox(GetOwner(), LoadResourceString(IDS_ZRVUI_SCK_PRINT_LANDSCAPE),
                        LoadResourceString(IDS_ZRVUI_SCK_PRINT_TITLE),
                        MB_YESNO | MB_ICONEXCLAMATION) == IDYES) {
         mode->dmOrientation = DMORIENT_LANDSCAPE;

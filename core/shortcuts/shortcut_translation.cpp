@@ -1,5 +1,6 @@
 // Turning key messages into commands, here and in an OLE container's accelerator table.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "framework/app.h"
@@ -24,15 +25,20 @@ ACCEL MakeAccelerator(WKeyStroke stroke, UINT commandId) {
     return accelerator;
 }
 
+// In the order of the stroke values, whatever order the strokes were bound in.
 std::vector<ACCEL> ListContainerAccelerators(const WSCKTree& tree) {
-    std::vector<ACCEL> accelerators;
+    std::vector<std::pair<DWORD, ACCEL>> strokes;
     for (POSITION position = tree.GetFirstChildPosition(); position;) {
         WKeyStroke stroke;
         WSCKTreeNode* child = nullptr;
         tree.GetNextChild(position, stroke, child);
         if (child->IsContainerCommand())
-            accelerators.push_back(MakeAccelerator(stroke, child->GetCommandID()));
+            strokes.emplace_back(static_cast<DWORD>(stroke), MakeAccelerator(stroke, child->GetCommandID()));
     }
+    std::ranges::sort(strokes, {}, &std::pair<DWORD, ACCEL>::first);
+    std::vector<ACCEL> accelerators;
+    accelerators.reserve(strokes.size());
+    for (const auto& [value, accelerator] : strokes) accelerators.push_back(accelerator);
     return accelerators;
 }
 

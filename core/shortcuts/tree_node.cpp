@@ -1,7 +1,7 @@
+#include <algorithm>
 #include <memory>
 #include <utility>
 
-#include "core/shortcuts/map_position.h"
 #include "zrvui/core/customize_mgr.h"
 #include "zrvui/core/id_manager.h"
 #include "zrvui/core/shortcut_tree.h"
@@ -55,17 +55,20 @@ void WSCKTreeNode::GetKeySequenceText(CString& text) const {
 
 WSCKTreeNode* WSCKTreeNode::FindChild(WKeyStroke stroke) const {
     if (!m_children) return nullptr;
-    const auto found = m_children->find(stroke);
-    return found != m_children->end() ? found->second.get() : nullptr;
+    const auto found = m_children->byStroke.find(stroke);
+    return found != m_children->byStroke.end() ? found->second : nullptr;
 }
 
 POSITION WSCKTreeNode::GetFirstChildPosition() const {
-    return m_children ? FirstMapPosition(*m_children) : nullptr;
+    return m_children ? PositionFromIndex(0, m_children->inOrder.size()) : nullptr;
 }
 
 void WSCKTreeNode::GetNextChild(POSITION& position, WKeyStroke& stroke, WSCKTreeNode*& child) const {
-    child = m_children && position ? NextMapEntry(*m_children, position).second.get() : nullptr;
+    const std::size_t count = m_children ? m_children->inOrder.size() : 0;
+    const std::size_t index = IndexFromPosition(position);
+    child = index < count ? m_children->inOrder[index].get() : nullptr;
     stroke = child ? child->m_stroke : WKeyStroke();
+    position = child ? PositionFromIndex(index + 1, count) : nullptr;
 }
 
 WSCKTreeNode* WSCKTreeNode::AddChild(WKeyStroke stroke, UINT commandId) {
@@ -83,7 +86,8 @@ WSCKTreeNode* WSCKTreeNode::AddChild(WKeyStroke stroke, const CString& category,
 WSCKTreeNode* WSCKTreeNode::Adopt(std::unique_ptr<WSCKTreeNode> child) {
     WSCKTreeNode& added = *child;
     if (!m_children) m_children = CreateChildMap();
-    m_children->emplace(added.m_stroke, std::move(child));
+    m_children->byStroke.emplace(added.m_stroke, &added);
+    m_children->inOrder.push_back(std::move(child));
     CountUpwards(added, +1);
     GetTree()->OnNodeAdded(added);
     return &added;
@@ -96,8 +100,9 @@ BOOL WSCKTreeNode::RemoveChild(WKeyStroke stroke, BOOL prune) {
     child->RemoveAllChildren();
     CountUpwards(*child, -1);
     GetTree()->OnNodeRemoved(*child);
-    m_children->erase(stroke);
-    if (m_children->empty()) {
+    m_children->byStroke.erase(stroke);
+    std::erase_if(m_children->inOrder, [child](const auto& node) { return node.get() == child; });
+    if (m_children->inOrder.empty()) {
         m_children.reset();
         if (prune) RemoveFromParent();
     }
@@ -105,7 +110,7 @@ BOOL WSCKTreeNode::RemoveChild(WKeyStroke stroke, BOOL prune) {
 }
 
 void WSCKTreeNode::RemoveAllChildren() {
-    while (m_children) RemoveChild(m_children->begin()->first, FALSE);
+    while (m_children) RemoveChild(m_children->inOrder.front()->m_stroke, FALSE);
 }
 
 void WSCKTreeNode::RemoveFromParent() {

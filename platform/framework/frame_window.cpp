@@ -5,6 +5,7 @@
 #include "framework/app.h"
 #include "framework/document.h"
 #include "framework/module.h"
+#include "framework/property_sheet.h"
 #include "framework/view.h"
 
 namespace {
@@ -111,6 +112,9 @@ bool CFrameWnd::IsLastFrameOf(const CDocument& document) const {
 }
 
 void CFrameWnd::OnClose() {
+    // A modal sheet over the frame ends first, and as its Cancel does, so that what its pages keep back
+    // until OK is not saved with the rest as the frame closes.
+    CPropertySheet::CancelModalSheetsOf(m_hWnd);
     CDocument* document = GetActiveDocument();
     if (CWinApp* app = AfxGetApp(); app && IsMainWindow()) {
         if (!app->SaveAllModified()) return;

@@ -18,8 +18,12 @@ CPrintDialog::~CPrintDialog() {
     if (m_pd.hDC) DeleteDC(m_pd.hDC);
 }
 
+HWND CPrintDialog::GetOwner() const {
+    return GetModalOwner(m_parent);
+}
+
 INT_PTR CPrintDialog::DoModal() {
-    m_pd.hwndOwner = GetModalOwner(m_parent);
+    m_pd.hwndOwner = GetOwner();
     if (m_pd.hDC) DeleteDC(std::exchange(m_pd.hDC, nullptr));
     if (m_lockedMode) {
         GlobalUnlock(m_pd.hDevMode);

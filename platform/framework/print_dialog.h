@@ -26,6 +26,9 @@ public:
     DEVMODE* GetDevMode();
 
 protected:
+    // The window that owns the dialog, and so should own what the dialog leads to.
+    HWND GetOwner() const;
+
     PRINTDLG m_pd{};
 
 private:

@@ -1,6 +1,7 @@
 #include "framework/property_sheet.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/dialog_template.h"
 #include "framework/exception.h"
@@ -160,6 +161,24 @@ BOOL CPropertySheet::SetActivePage(int index) {
     if (m_hWnd) return SendMessage(PSM_SETCURSEL, index) != 0;
     m_psh.nStartPage = index;
     return TRUE;
+}
+
+void CPropertySheet::CancelModalSheetsOf(HWND owner) {
+    const auto ownedBy = [owner](HWND window) {
+        for (HWND above = ::GetWindow(window, GW_OWNER); above; above = ::GetWindow(above, GW_OWNER)) {
+            if (above == owner) return true;
+        }
+        return false;
+    };
+    std::vector<HWND> sheets;
+    for (HWND window = ::GetTopWindow(nullptr); window; window = ::GetWindow(window, GW_HWNDNEXT)) {
+        const auto* sheet = dynamic_cast<const CPropertySheet*>(FromHandlePermanent(window));
+        if (sheet && sheet->m_isModal && sheet->GetActivePageWindow() && ownedBy(window))
+            sheets.push_back(window);
+    }
+    for (const HWND sheet : sheets) {
+        if (::IsWindow(sheet)) ::SendMessage(sheet, WM_CLOSE, 0, 0);
+    }
 }
 
 bool CPropertySheet::IsPageSwitchKey(const MSG& message) {

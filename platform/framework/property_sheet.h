@@ -85,6 +85,10 @@ public:
     BOOL SetActivePage(int index);
     BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
 
+    // Ends each modal sheet that the window owns, directly or through other windows, as its Cancel button
+    // would: the pages take back what they keep only on OK.
+    static void CancelModalSheetsOf(HWND owner);
+
     BOOL PreTranslateMessage(MSG* message) override;
     // Commands that the sheet does not handle go to its owner.
     BOOL OnCmdMsg(RoutedMessage& message) override;

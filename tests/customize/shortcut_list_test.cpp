@@ -463,7 +463,7 @@ TEST_F(ShortcutListTest, APortraitPrinterIsOfferedLandscapeAndALandscapeOneIsNot
     mode.dmFields = DM_ORIENTATION;
     mode.dmOrientation = DMORIENT_PORTRAIT;
     {
-        WSckPrintDlg printer("Shortcut Keys", &rows.grid);
+        WSckPrintDlg printer("Shortcut Keys", &rows.grid, &m_owner);
         PageSurface pages;
         AnswerMessageBox(IDYES);
         ASSERT_TRUE(printer.Print(pages, &mode));
@@ -475,6 +475,7 @@ TEST_F(ShortcutListTest, APortraitPrinterIsOfferedLandscapeAndALandscapeOneIsNot
     }
     ASSERT_EQ(MessageBoxes().size(), 1U);
     EXPECT_EQ(MessageBoxes()[0].type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
+    EXPECT_EQ(MessageBoxes()[0].owner, m_owner.m_hWnd);
     WSckPrintDlg printer("Shortcut Keys", &rows.grid);
     PageSurface pages;
     ASSERT_TRUE(printer.Print(pages, &mode));

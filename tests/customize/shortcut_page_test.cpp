@@ -242,6 +242,45 @@ TEST_P(ShortcutPageCancel, APrefixIsRefusedAConflictReplacedAndCancelRestoresWit
     EXPECT_FALSE(Keys().IsInCustomizeMode());
 }
 
+// A frame that notes what a host would save as it goes: the keys, and whether they are still to be saved.
+class SavingFrame : public CFrameWnd {
+public:
+    explicit SavingFrame(std::string& saved) : m_saved(saved) {}
+
+    BOOL DestroyWindow() override {
+        m_saved = ShortcutTableText(IDR_SCK_PAGE_MAIN_KEYS) + (Keys().IsDirty() ? " (changed)" : "");
+        return CFrameWnd::DestroyWindow();
+    }
+
+private:
+    static WSCKManager& Keys() { return *GetZrvUiData()->GetSckManager(); }
+
+    std::string& m_saved;
+};
+
+TEST_P(ShortcutPageCancel, ClosingTheFrameEndsTheSheetAsCancelDoesBeforeTheFrameSaves) {
+    std::string saved;
+    auto* frame = new SavingFrame(saved);  // Deletes itself with its window.
+    ASSERT_TRUE(frame->Create(nullptr, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 500)));
+    CPropertySheet sheet("Customize", frame);
+    sheet.AddPage(&m_page);
+    INT_PTR result = 0;
+    RunScriptDuring([&] { result = sheet.DoModal(); },
+                    [&] {
+                        EXPECT_TRUE(WaitUntil([&] { return m_page.m_hWnd && m_page.IsWindowVisible(); }));
+                        OnUiThread([&] {
+                            WKeySequence keys;
+                            keys.InsertFirst(VK_F7);
+                            EXPECT_TRUE(Keys().AddShortcutKey(0, keys, ID_FILE_OPEN));
+                            frame->PostMessage(WM_CLOSE);
+                        });
+                    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(saved, GetParam() ? "Ctrl+K,Ctrl+C=4712 Ctrl+K,Ctrl+U=4713 Ctrl+O=57601 F7=57601 (changed)"
+                                : kDefaultKeys);
+    EXPECT_FALSE(Keys().IsInCustomizeMode());
+}
+
 INSTANTIATE_TEST_SUITE_P(Workspace, ShortcutPageCancel, testing::Bool());
 
 TEST_F(ShortcutPageTest, CapturedKeysFireNoMnemonicAndTabAloneMovesOn) {

@@ -2,7 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
+#include <utility>
+#include <vector>
 
+#include "framework/handle.h"
+#include "framework/scoped.h"
 #include "sample/res/resource.h"
 #include "support/bytes.h"
 #include "support/input.h"
@@ -31,6 +35,24 @@ Bytes MenuRecord(const char* text, UINT id) {
 
 bool Holds(const Bytes& file, const Bytes& part) {
     return !std::ranges::search(file, part).empty();
+}
+
+// The pixels that the screen shows of a window's client area, which may be another process's.
+std::vector<COLORREF> PixelsOnScreen(HWND window) {
+    CRect rect;
+    GetClientRect(window, &rect);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const BITMAPINFO info{{sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32}};
+    void* bits = nullptr;
+    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueDC dc(CreateCompatibleDC(nullptr));
+    const ScopedSelect select(dc.Get(), bitmap.Get());
+    const HDC screen = GetDC(nullptr);
+    BitBlt(dc.Get(), 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    GdiFlush();
+    const auto* pixels = static_cast<const COLORREF*>(bits);
+    return {pixels, pixels + rect.Width() * rect.Height()};
 }
 
 class Sample : public SampleProcess {
@@ -260,6 +282,34 @@ TEST_F(Sample, AnswersTheCustomiseCommandWithTheSheet) {
     for (HWND window = nullptr; (window = FindWindowEx(nullptr, window, "#32770", "Customize")) != nullptr;)
         ++sheets;
     EXPECT_EQ(sheets, 1);
+    ASSERT_TRUE(Cancel(sheet));
+    EXPECT_EQ(Exit(), 0U);
+}
+
+TEST_F(Sample, ABarDeletedFromTheEndOfTheToolbarsListLeavesEveryRowShownWhereItIs) {
+    ASSERT_TRUE(Start());
+    HWND sheet = nullptr;
+    const HWND page = OpenSheetAtPageWith(IDC_ZRVUI_BAR_LIST, sheet);
+    ASSERT_TRUE(page);
+    const HWND list = GetDlgItem(page, IDC_ZRVUI_BAR_LIST);
+    const auto count = SendMessage(list, LVM_GETITEMCOUNT, 0, 0);
+    // The new entry scrolls the list to its end, and the delete scrolls it back.
+    Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_NEW_BAR)));
+    ASSERT_TRUE(PumpUntil([&] { return SendMessage(list, LVM_GETEDITCONTROL, 0, 0) != 0; }));
+    TypeText("Mine");
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(PumpUntil([&] { return SendMessage(list, LVM_GETEDITCONTROL, 0, 0) == 0; }));
+    const auto top = SendMessage(list, LVM_GETTOPINDEX, 0, 0);
+    ASSERT_GT(top, 0);
+    Click(CenterOf(GetDlgItem(page, IDC_ZRVUI_DELETE_BAR)));
+    ASSERT_TRUE(PumpUntil([&] { return SendMessage(list, LVM_GETITEMCOUNT, 0, 0) == count; }));
+    EXPECT_EQ(SendMessage(list, LVM_GETTOPINDEX, 0, 0), top - 1);
+
+    // What the screen shows once the list has settled is what the list draws when asked to.
+    std::vector<COLORREF> shown;
+    EXPECT_TRUE(PumpUntil([&] { return std::exchange(shown, PixelsOnScreen(list)) == shown; }));
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == PixelsOnScreen(list));
     ASSERT_TRUE(Cancel(sheet));
     EXPECT_EQ(Exit(), 0U);
 }

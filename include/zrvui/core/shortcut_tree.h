@@ -36,7 +36,12 @@ inline constexpr int kMaxShortcutStrokes = 256;
 
 class ZRVUI_API WSCKTreeNode : NonCopyable {
 public:
-    using ChildMap = std::map<DWORD, std::unique_ptr<WSCKTreeNode>>;
+    // The children in the order they were added, which is the order they are listed and stored in, so that
+    // a command's keys come back from a file in the order they were bound; and the same children by stroke.
+    struct ChildMap {
+        std::vector<std::unique_ptr<WSCKTreeNode>> inOrder;
+        std::map<DWORD, WSCKTreeNode*> byStroke;
+    };
 
     WSCKTreeNode(WSCKTreeNode& parent, WKeyStroke stroke) : m_parent(&parent), m_stroke(stroke) {}
     virtual ~WSCKTreeNode();
@@ -55,7 +60,7 @@ public:
     int GetNonContainerCount() const { return m_shortcutCount - m_containerCount; }
 
     BOOL HasChildren() const { return m_children != nullptr; }
-    int GetChildCount() const { return m_children ? static_cast<int>(m_children->size()) : 0; }
+    int GetChildCount() const { return m_children ? static_cast<int>(m_children->inOrder.size()) : 0; }
     WSCKTreeNode* FindChild(WKeyStroke stroke) const;
     POSITION GetFirstChildPosition() const;
     void GetNextChild(POSITION& position, WKeyStroke& stroke, WSCKTreeNode*& child) const;

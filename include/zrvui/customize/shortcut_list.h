@@ -82,7 +82,8 @@ public:
     virtual BOOL GetNextLine(CString& text, UINT& format, HFONT& font);
 
     // Prints on the surface; `mode` is the device's settings, which may be turned to landscape, or null.
-    // FALSE when the printing failed or was refused.
+    // FALSE when the printing failed or was refused. The dialog's owner owns the question about landscape,
+    // so that the list can neither hide it nor print again while it is asked.
     BOOL Print(WPrintSurface& surface, DEVMODE* mode);
 
 protected:
@@ -115,7 +116,8 @@ public:
     const std::vector<WShortcutKey*>& GetRowShortcuts() const { return m_rowShortcuts; }
 
     void FillGrid();
-    // Sorts the rows by a column: ascending the first time, then the other way each time.
+    // Sorts the rows by a column: ascending the first time for that column, then the other way each time.
+    // The dialog sorts the first column as it opens, so the first click on that title sorts it descending.
     void SortByColumn(int column);
     void SwapRows(int first, int second);
     // Every row as four quoted cells, each followed by a comma, and a line feed.

@@ -74,8 +74,9 @@ protected:
 
     void Arrange() {
         Keys().FillTreeMap();
-        Keys().AddShortcutKey(0, Strokes({Ctrl('K'), 'X'}), 5);
+        // Bound in the order that the golden file stores them.
         Keys().AddShortcutKey(0, Strokes({VK_F6}), 6);
+        Keys().AddShortcutKey(0, Strokes({Ctrl('K'), 'X'}), 5);
         Keys().AddShortcutKey(IDR_AUX_KEYS, Strokes({VK_F3}), 7);
     }
 

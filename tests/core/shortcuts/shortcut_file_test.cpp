@@ -56,6 +56,24 @@ TEST_F(ShortcutFile, IsWrittenOnlyAfterAChangeAndComesBackAfterARestart) {
     EXPECT_EQ(Table(IDR_AUX_KEYS), "F3=" + std::to_string(Ids().GetAllocatedID("Mac", "Go")));
 }
 
+TEST_F(ShortcutFile, KeysComeBackInTheOrderTheyWereBoundAndARereadFileIsWrittenAsItWas) {
+    StartKeys();
+    Keys().FillTreeMap();
+    Keys().AddShortcutKey(0, Strokes({VK_F9}), 5);
+    Keys().AddShortcutKey(0, Strokes({VK_F2}), 5);
+    EXPECT_TRUE(m_manager->SaveShortcutKeys());
+    const Bytes bound = ShortcutFileHeader() + Int32(2) + Int32(IDR_MAIN_KEYS) + Int32(2) +
+                        StoredLeaf(VK_F9, 5) + StoredLeaf(VK_F2, 5) + Int32(IDR_AUX_KEYS) + Int32(0);
+    EXPECT_EQ(ReadFileBytes(DefaultFile()), bound);
+
+    StartKeys();
+    EXPECT_EQ(KeyTexts(5), "F9\nF2");
+    Keys().AddShortcutKey(0, Strokes({VK_F3}), 5);
+    Keys().DeleteShortcutKey(0, Strokes({VK_F3}));
+    EXPECT_TRUE(m_manager->SaveShortcutKeys());
+    EXPECT_EQ(ReadFileBytes(DefaultFile()), bound);
+}
+
 TEST_F(ShortcutFile, FallsBackOnTheDefaultFileAndThenOnTheFactoryImage) {
     m_manager->AddVersionInformation(kCurrentVersion, 0, 0, 0, IDR_KEYS_IMAGE);
     WriteFileBytes(DefaultFile(), MainTableFile(1) + StoredLeaf(VK_F8, 8));

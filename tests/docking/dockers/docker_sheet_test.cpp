@@ -40,6 +40,9 @@ protected:
 TEST_F(DockerSheet, KeysThatSwitchDialogPagesDoNothing) {
     ASSERT_EQ(Group().GetActiveIndex(), 1);
     Click(CenterOf(Docker(2).GetDockHwnd()));
+    // The keys reach the group only from a window inside it, and the page has no control to take the focus.
+    SetFocus(Docker(2).GetDockHwnd());
+    ASSERT_TRUE(IsChild(Group(), GetFocus()));
     for (const int key : {VK_TAB, VK_PRIOR, VK_NEXT}) {
         RunScript([key] { WithKeyHeld(VK_CONTROL, [key] { PressKey(key); }); });
         PumpMessages();
