@@ -166,7 +166,8 @@ void WMenuTreeCtrl::GetPlaceHolderText(int id, CString& text) {
 }
 
 BOOL WMenuTreeCtrl::HasRoomBelow(HTREEITEM parent, int levels) const {
-    int deepest = levels - 1;
+    // The file holds a context menu as a popup of the context menus' level, one below the main menu's items.
+    int deepest = levels - 1 + (m_host && m_host->IsContextMenuEdit() ? 1 : 0);
     for (HTREEITEM up = parent; up; up = GetParentItem(up)) ++deepest;
     return deepest <= kMaxMenuDepth;
 }

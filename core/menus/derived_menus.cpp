@@ -82,7 +82,7 @@ MenuTree DeriveEmbeddingMenu(MenuTree menu) {
 }
 
 MenuTree DeriveNoDocumentMenu(MenuTree main, UINT style) {
-    RemoveFrameItems(main);
+    RemoveFrameItems(main, true);
     if (style & kFullNoDocumentMenu) return main;
 
     MenuTree menu;

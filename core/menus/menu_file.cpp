@@ -95,9 +95,9 @@ void CutTextsAtTab(MenuTree& menu) {
 }
 
 // Leaves out whatever belongs to this run only, and names the dynamic commands.
-MenuTree ToStoredItems(HMENU live) {
+MenuTree ToStoredItems(HMENU live, bool isMenuBar) {
     MenuTree menu = ReadMenuTree(live);
-    RemoveFrameItems(menu);
+    RemoveFrameItems(menu, isMenuBar);
     RemoveItemsIf(
         menu, [](const MenuItem& item) { return Manager().IsInPlaceHolderRange(static_cast<int>(item.id)); });
     CutTextsAtTab(menu);
@@ -148,8 +148,8 @@ BOOL SaveZorvaMenus() {
 
     const bool saved =
         WriteConfigBody(OpenConfigArchive(ConfigMode::Store, kMenuFile), [&](CArchive& archive) {
-            StoredMenus menus{kCurrentVersion, ToStoredItems(mainMenu), std::nullopt};
-            if (contextMenus) menus.contextMenus = ToStoredItems(*contextMenus);
+            StoredMenus menus{kCurrentVersion, ToStoredItems(mainMenu, true), std::nullopt};
+            if (contextMenus) menus.contextMenus = ToStoredItems(*contextMenus, false);
             WriteMenusToArchive(menus, archive);
         });
     if (!saved) return FALSE;

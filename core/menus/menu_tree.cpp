@@ -84,20 +84,12 @@ bool ReplaceMenuCommand(MenuTree& menu, UINT oldId, UINT newId, const CString& t
     return found;
 }
 
-namespace {
-
-void RemoveFrameItemsFrom(MenuTree& menu, bool isMenuBar) {
+void RemoveFrameItems(MenuTree& menu, bool isMenuBar) {
     MenuTree kept;
     for (std::size_t position = 0; position < menu.size(); ++position) {
         if (IsFrameItem(menu, position, isMenuBar)) continue;
         kept.push_back(std::move(menu[position]));
-        RemoveFrameItemsFrom(kept.back().items, false);
+        RemoveFrameItems(kept.back().items, false);
     }
     menu = std::move(kept);
-}
-
-}  // namespace
-
-void RemoveFrameItems(MenuTree& menu) {
-    RemoveFrameItemsFrom(menu, true);
 }

@@ -73,5 +73,5 @@ void RemoveItemsIf(MenuTree& menu, const Matches& matches) {
 bool ReplaceMenuCommand(MenuTree& menu, UINT oldId, UINT newId, const CString& text);
 
 // Removes what a multi-document frame adds to its menu: the list of windows, and a maximised child's system
-// menu and buttons.
-void RemoveFrameItems(MenuTree& menu);
+// menu and buttons. The system menu stands only in the frame's menu bar, so only with `isMenuBar`.
+void RemoveFrameItems(MenuTree& menu, bool isMenuBar);

@@ -40,6 +40,14 @@ void UpdateItemShortcutText(HMENU menu, int position) {
     if (text != oldText) SetMenuItemText(menu, position, text);
 }
 
+// A maximised child's system menu, which has no shortcut texts, stands only first in the menu bar.
+void UpdateLevelShortcutText(HMENU menu, int first) {
+    for (int position = first; position < GetMenuItemCount(menu); ++position) {
+        UpdateItemShortcutText(menu, position);
+        if (const HMENU popup = GetSubMenu(menu, position)) UpdateLevelShortcutText(popup, 0);
+    }
+}
+
 }  // namespace
 
 CString WithShortcutText(const CString& text, UINT id) {
@@ -49,10 +57,7 @@ CString WithShortcutText(const CString& text, UINT id) {
 
 void UpdateMenuShortcutText(HMENU menu) {
     WaitForShortcutWorker();
-    for (int position = HasChildSystemMenu(menu) ? 1 : 0; position < GetMenuItemCount(menu); ++position) {
-        UpdateItemShortcutText(menu, position);
-        if (const HMENU popup = GetSubMenu(menu, position)) UpdateMenuShortcutText(popup);
-    }
+    UpdateLevelShortcutText(menu, HasChildSystemMenu(menu) ? 1 : 0);
 }
 
 void UpdateHeldMenusShortcutText() {

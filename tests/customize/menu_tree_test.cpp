@@ -24,7 +24,7 @@ public:
     }
     void SetTargetHandle(HTREEITEM item) override { m_target = item; }
     void SetQuietRemoval(BOOL quiet) override { m_quiet = quiet; }
-    BOOL IsContextMenuEdit() const override { return FALSE; }
+    BOOL IsContextMenuEdit() const override { return m_contextMenu; }
     void SetChangedFlag(BOOL changed, BOOL) override { m_changed = changed; }
 
     WMenuTreeCtrl* m_menus = nullptr;
@@ -35,6 +35,7 @@ public:
     HTREEITEM m_target = nullptr;
     BOOL m_quiet = FALSE;
     BOOL m_changed = FALSE;
+    BOOL m_contextMenu = FALSE;
     std::vector<std::string> m_removals;  // "quiet" or "asked", one for each
     int m_adds = 0;
 
@@ -295,6 +296,9 @@ TEST_F(MenuTree, APasteKeepsTheMenuAsShallowAsItsFileHolds) {
     EXPECT_EQ(paste("&File", leaf), "");
     EXPECT_EQ(paste("&File", beside), "&File");
     EXPECT_EQ(paste("&File/&Open", leaf), "&Open");
+    // A context menu's items stand a level below the file's first, under the context menus' own.
+    m_page.m_contextMenu = TRUE;
+    EXPECT_EQ(paste("&File", beside), "");
 }
 
 TEST_F(MenuTree, AnItemLetGoWhereNothingTakesItIsRemovedAfterAsking) {

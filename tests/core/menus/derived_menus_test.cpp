@@ -64,17 +64,18 @@ TEST_F(DerivedMenus, AContextMenuIsLentAsACopyWithCurrentShortcutTexts) {
 }
 
 TEST_F(DerivedMenus, HidingShortcutsReachesEveryMenuAndKeepsStates) {
-    UseMainMenu("{Next\tCtrl+F6=0xF040}, File{S{A\tF2=1}}, Close\tCtrl+F4=0xF060");
+    UseMainMenu("{Next\tCtrl+F6=0xF040}, File{{A\tF2=1}, S{A\tF2=1}}, Close\tCtrl+F4=0xF060");
     ReconstructOLEMenusImpl(TRUE);
     BuildNoDocumentMenu(kShortNoDocumentMenu);
     CheckMenuItem(m_manager->GetMainMenu(), 1, MF_CHECKED);
 
     ShowZorvaMenuShortcuts(TRUE);
-    EXPECT_EQ(ShownMenu(), "File{S{A\tF2=1}}");
+    EXPECT_EQ(ShownMenu(), "File{{A\tF2=1}, S{A\tF2=1}}");
     ShowZorvaMenuShortcuts(FALSE);
-    EXPECT_EQ(MainMenu(), "{Next\tCtrl+F6=0xF040}, File{S{A=1}}, Close\tCtrl+F4=0xF060");
-    EXPECT_EQ(DescribeMenu(m_manager->GetIPMenu()), "File{S{A=1}}, -, -");
-    EXPECT_EQ(ShownMenu(), "File{S{A=1}}");
+    // Only the menu bar's first popup without a name is a maximised child's system menu.
+    EXPECT_EQ(MainMenu(), "{Next\tCtrl+F6=0xF040}, File{{A=1}, S{A=1}}, Close\tCtrl+F4=0xF060");
+    EXPECT_EQ(DescribeMenu(m_manager->GetIPMenu()), "File{{A=1}, S{A=1}}, -, -");
+    EXPECT_EQ(ShownMenu(), "File{{A=1}, S{A=1}}");
     EXPECT_TRUE(GetMenuState(m_manager->GetMainMenu(), 1, MF_BYCOMMAND) & MF_CHECKED);
 }
 

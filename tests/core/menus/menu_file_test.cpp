@@ -159,18 +159,24 @@ TEST_F(MenuFile, ADamagedFileIsReportedAndReplacedByTheDefault) {
                 testing::AllOf(testing::SizeIs(std::size(files)), testing::Each(HasSubstr(kDamaged))));
 }
 
-// Only the menu bar's first popup can be a maximised child's system menu, and a popup or a command may have
-// a marker's text.
+// Only the menu bar's first popup can be a maximised child's system menu, not the first context menu, and a
+// popup or a command may have a marker's text.
 TEST_F(MenuFile, KeepsPopupsOfAnyNameOrPlace) {
     const char* const menu = "File{{A=1}, B=2, -{C=3}, (empty){D=4}, (empty)=5, -=6}";
+    const char* const contextMenus = "{&Zoom=501}, Page{&Grid=502}";
+    m_manager->RegisterMenus(IDR_MAIN, IDR_CONTEXT);
     UseMainMenu(menu);
+    ClearMenu(*m_manager->GetMainContextMenu());
+    CopyMenu(MakeMenu(contextMenus), *m_manager->GetMainContextMenu());
     EXPECT_EQ(Saved(),
               Header() +
                   Popup("File", Popup("", Item("A", 1)) + Item("B", 2) + Popup("-\t", Item("C", 3)) +
                                     Popup("(empty)\t", Item("D", 4)) + Item("(empty)\t", 5) + Item("-", 6)) +
-                  Int16(13));
+                  Int16(15) + Popup("", Item("&Zoom", 501)) + Popup("Page", Item("&Grid", 502)) + Int16(13));
+    ClearMenu(*m_manager->GetMainContextMenu());
     LoadZorvaMenus();
     EXPECT_EQ(MainMenu(), menu);
+    EXPECT_EQ(ContextMenus(), contextMenus);
     EXPECT_THAT(MessageBoxes(), IsEmpty());
 }
 
