@@ -167,7 +167,6 @@ BOOL WZorvaOSPCellBar::LoadBar(ZRVUI_OSPDATA* state, ZRVUI_OSPGENERALDATA* gener
     _SetLargeSwatch(large, FALSE);
     // A position that no bar can take would hide the palette for good.
     SetDockPos(ValidDockPos(state->dockPosition, GetDockPos()));
-    FitFloatingFrameToWorkArea();
     SetPreviousDockPos(ValidDockPos(state->previousDockPosition, GetPreviousDockPos()));
     GetGridPicker()->SetStartIndex(state->startIndex);
     GetGridPicker()->SetSelectedCell(state->startIndex, TRUE);
