@@ -87,6 +87,7 @@ void WZorvaCellBar::SetDockPos(DockPos position) {
         }
         frame->SetWindowPos(nullptr, m_floatPosition.x, m_floatPosition.y, 0, 0,
                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        FitFloatingLinesToWorkArea();
         frame->RecalcLayout(TRUE);
         if (visible) frame->ShowWindow(SW_SHOWNA);
     } else if (IsDockedPos(position) && position != m_holder->GetDockPos()) {

@@ -69,7 +69,6 @@ BOOL WZorvaCellBar::LoadZorvaCellBar() {
     const int storedPos = section.Read("DockPosition", m_dockPos);
     SetDockPos(storedPos >= kCellBarFloating && storedPos <= kCellBarRight ? static_cast<DockPos>(storedPos)
                                                                            : m_dockPos);
-    FitFloatingFrameToWorkArea();
     const int previous = section.Read("PreviousDockPos", m_previousDockPos);
     if (previous >= kCellBarFloating && previous <= kCellBarRight)
         m_previousDockPos = static_cast<DockPos>(previous);

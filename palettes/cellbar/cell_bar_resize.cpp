@@ -60,8 +60,8 @@ void WZorvaCellBar::GetFloatingClientRect(CRect& rect) {
 }
 
 // A stored size may be one that no screen holds, and a frame larger than its work area has borders and cells
-// that the user cannot reach. The frame keeps the most lines that fit, as a resize would have left it.
-void WZorvaCellBar::FitFloatingFrameToWorkArea() {
+// that the user cannot reach. The frame keeps the most lines that fit.
+void WZorvaCellBar::FitFloatingLinesToWorkArea() {
     WCellBarMiniFrameWnd* frame = GetFloatingFrame();
     if (!frame || m_popupMode) return;
     CRect outer;
@@ -76,12 +76,11 @@ void WZorvaCellBar::FitFloatingFrameToWorkArea() {
     MONITORINFO monitor{sizeof monitor};
     if (!GetMonitorInfo(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) return;
     const CRect area(monitor.rcWork);
-    const int fittingColumns = LinesThatFit(columns, cell.cx, fixed.cx, area.Width());
-    const int fittingRows = LinesThatFit(rows, cell.cy, fixed.cy, area.Height());
-    if (fittingColumns == columns && fittingRows == rows) return;
-    m_floatColumns = fittingColumns;
-    m_floatRows = fittingRows;
-    frame->RecalcLayout(TRUE);
+    // Counts that fit stay as they are, 0 among them, so that a sound file is saved as it was read.
+    if (const int fitting = LinesThatFit(columns, cell.cx, fixed.cx, area.Width()); fitting < columns)
+        m_floatColumns = fitting;
+    if (const int fitting = LinesThatFit(rows, cell.cy, fixed.cy, area.Height()); fitting < rows)
+        m_floatRows = fitting;
 }
 
 void WZorvaCellBar::StartResize(UINT hitCode, CPoint screenPoint) {

@@ -105,10 +105,11 @@ BOOL WZorvaOSPMgr::IsOSPStatusInfoVisible(const CString& section) const {
     return ReadInt(section, "ShowOnScreenPalette", 0) != 0;
 }
 
-// The palette sections, in the order of the file: those whose names begin with the prefix. A name that holds
-// it further on is no palette's; read from the prefix on, it would give one palette twice. They are listed
-// from the file that they are written to: a workspace manager's own profile is another file unless the UI
-// INI file has its name, and palettes saved beside it would never be found again.
+// The palette sections, in the order of the file: those that are the section of the contents ID that they
+// give, whose names begin with the prefix and hold it nowhere else. Any other name that holds the prefix
+// gives the contents ID of another section, and so one palette twice. They are listed from the file that they
+// are written to: a workspace manager's own profile is another file unless the UI INI file has its name, and
+// palettes saved beside it would never be found again.
 std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
     std::string buffer(kFirstNamesBuffer, '\0');
     for (;;) {
@@ -125,7 +126,7 @@ std::vector<CString> WZorvaOSPMgr::GetOSPStatusInfoSections() const {
     for (size_t start = 0; start < buffer.size();) {
         const size_t end = std::min(buffer.find('\0', start), buffer.size());
         const CString name = buffer.substr(start, end - start).c_str();
-        if (name.Find(kSectionPrefix) == 0) sections.push_back(name);
+        if (ContentsIDToSectionName(SectionNameToContentsID(name)) == name) sections.push_back(name);
         start = end + 1;
     }
     return sections;
@@ -166,7 +167,6 @@ BOOL WZorvaOSPCellBar::LoadBar(ZRVUI_OSPDATA* state, ZRVUI_OSPGENERALDATA* gener
     _SetLargeSwatch(large, FALSE);
     // A position that no bar can take would hide the palette for good.
     SetDockPos(ValidDockPos(state->dockPosition, GetDockPos()));
-    FitFloatingFrameToWorkArea();
     SetPreviousDockPos(ValidDockPos(state->previousDockPosition, GetPreviousDockPos()));
     GetGridPicker()->SetStartIndex(state->startIndex);
     GetGridPicker()->SetSelectedCell(state->startIndex, TRUE);

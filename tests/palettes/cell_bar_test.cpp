@@ -234,18 +234,22 @@ TEST_F(CellBarTest, AStoredPlacementIsClampedAndAnImpossiblePositionIgnored) {
     EXPECT_EQ(ReadIni("Bar1001", "ShowOnScreenPalette"), "1");
     EXPECT_EQ(ReadIni("Bar1001", "CellBarStyle"), "4");
 
-    // Floating, the hundred rows would reach far below the screen: the frame keeps those that fit.
-    WriteIni("Bar1001", "DockPosition", "1");
+    // Floating, the hundred rows would reach far below the screen: the frame keeps those that fit, whether
+    // the bar comes back floating or is floated later.
     WriteIni("Bar1001", "FloatCols", "8");
-    bar.LoadZorvaCellBar();
-    ASSERT_TRUE(bar.IsFloating());
-    CRect area;
-    SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-    const CRect frame = bar.GetFloatingFrame()->GetWindowRect();
-    EXPECT_LE(frame.Height(), area.Height());
-    EXPECT_GT(frame.Height() + bar.GetCellHeight(), area.Height());
-    EXPECT_EQ(bar.GetWindowRect().Height(), bar.GetFloatingFrame()->GetClientRect().Height());
-    EXPECT_EQ(bar.GetFloatColumns(), 8);
+    for (const bool restoredFloating : {true, false}) {
+        WriteIni("Bar1001", "DockPosition", restoredFloating ? "1" : "3");
+        bar.LoadZorvaCellBar();
+        if (!restoredFloating) bar.ToggleDockPos();
+        ASSERT_TRUE(bar.IsFloating());
+        CRect area;
+        SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
+        const CRect frame = bar.GetFloatingFrame()->GetWindowRect();
+        EXPECT_LE(frame.Height(), area.Height()) << restoredFloating;
+        EXPECT_GT(frame.Height() + bar.GetCellHeight(), area.Height()) << restoredFloating;
+        EXPECT_EQ(bar.GetWindowRect().Height(), bar.GetFloatingFrame()->GetClientRect().Height());
+        EXPECT_EQ(bar.GetFloatColumns(), 8);
+    }
 }
 
 TEST_F(CellBarTest, TheStripPopsUpAsLinesOverTheFrameAndAPickClosesIt) {

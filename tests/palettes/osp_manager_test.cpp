@@ -376,8 +376,9 @@ TEST_P(OSPManagerTest, DefaultsAreMadeOnlyWhenThereIsNoPaletteSection) {
     EXPECT_THAT(m_manager->GetDefaultBars(), IsEmpty());
 }
 
-// Only a section whose name begins with the prefix is a palette's. A palette that cannot be made, here for
-// want of an ID, is left out, and the load goes on: the defaults are dropped and the palettes shown.
+// Only a section whose name begins with the prefix, and holds it only there, is a palette's. A palette that
+// cannot be made, here for want of an ID, is left out, and the load goes on: the defaults are dropped and the
+// palettes shown.
 TEST_P(OSPManagerTest, ALoadMakesWhatItCanFromThePaletteSectionsAndFinishes) {
     const struct {
         std::vector<const char*> sections;  // Each one shown, floating.
@@ -387,6 +388,7 @@ TEST_P(OSPManagerTest, ALoadMakesWhatItCanFromThePaletteSectionsAndFinishes) {
         {{"ZrvuiOSPP0", "Old ZrvuiOSPP0", "ZrvuiOSPP1", "Old ZrvuiOSPP1", "ZrvuiOSPP2"},
          {"P0", "P1", "P2"},
          TRUE},
+        {{"ZrvuiOSPP0", "ZrvuiOSPZrvuiOSPP0", "ZrvuiOSPP1"}, {"P0", "P1"}, TRUE},
         {{"OldZrvuiOSPWarm"}, {"Default"}, TRUE},
         {{"ZrvuiOSPP0", "ZrvuiOSPP1", "ZrvuiOSPP2", "ZrvuiOSPP3", "ZrvuiOSPP4"}, {"P0", "P1", "P2"}, FALSE},
     };

@@ -309,8 +309,8 @@ protected:
     void UpdateResizing();
     void EndResizing();
     void GetFloatingClientRect(CRect& rect);
-    // Cuts a restored floating frame to the lines that fit in its work area.
-    void FitFloatingFrameToWorkArea();
+    // Cuts the floating lines to those whose frame fits in its work area; the caller lays the frame out.
+    void FitFloatingLinesToWorkArea();
     CSize GetPopupSize();
 
     // Asks the owner whether the frame may be laid out now, and if so lays out `frame`.
