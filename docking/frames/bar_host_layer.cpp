@@ -31,6 +31,8 @@ void MoveIntoFrame(CControlBar& bar, CMiniDockFrameWnd& frame) {
 
 template <class Base>
 void WBarHostLayer<Base>::EnableDocking(DWORD dockStyle) {
+    // The platform's own floating of other control bars takes its plain frame.
+    this->m_pFloatingFrameClass = RUNTIME_CLASS(CMiniDockFrameWnd);
     CWnd* owner = nullptr;
     if constexpr (std::is_same_v<Base, COleCntrFrameWnd>) owner = this->m_pInPlaceFrame;
     this->CreateDockBars(dockStyle, RUNTIME_CLASS(WDockBar), owner);

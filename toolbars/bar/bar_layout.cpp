@@ -64,8 +64,10 @@ BOOL WZorvaToolBar::ShowGripper(int edge, DockPosition position) {
     bool lengthwise = !IsVerticalPosition(position);
     if (position == DockPosition::Floating) {
         if (AreCaptionsOn(m_frame)) return FALSE;
+        // An empty bar has it on top, where a new one gets it. By its shape it could as well keep it at the
+        // side, and then come back from a restart, which lays it out from nothing, with the other shape.
         const CRect client = GetClientRect();
-        lengthwise = client.Width() > client.Height();
+        lengthwise = CurrentItems().GetSize() > 0 && client.Width() > client.Height();
     }
     return edge == (lengthwise ? kEdgeLeftRight : kEdgeTopBottom);
 }

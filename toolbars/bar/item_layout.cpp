@@ -167,21 +167,14 @@ void PlaceLine(const Line& line, const LayoutRules& rules, CPoint origin, std::v
 }  // namespace
 
 CSize MeasureLayout(Items items, const LayoutRules& rules, int width) {
-    // The gripper of a floating bar goes by the shape that the bar is about to get, not by the one it has:
-    // an empty bar could otherwise keep either shape, and come back with the other after a restart.
-    const auto withGripper = [&rules](CSize size) {
-        if (IsFloating(rules) && !rules.captions) (size.cx > size.cy ? size.cx : size.cy) += kGripperSize;
-        return size;
-    };
-    if (items.empty()) {
-        const bool gripper = rules.gripperLeft || rules.gripperTop;
-        return IsFloating(rules) && gripper ? withGripper(rules.cell + rules.margin + rules.margin)
-                                            : EmptySize(rules);
-    }
+    if (items.empty()) return EmptySize(rules);
     const std::vector<Line> lines = Wrap(items, rules, width);
-    const CSize size =
+    CSize size =
         SizeWithoutBottomMargin(lines, rules, IsFloating(rules) ? rules.margin.cy : FirstLineTop(rules));
-    return withGripper(size) + BottomMargin(lines, rules);
+
+    // The gripper of a floating bar goes by the shape that the bar is about to get, not by the one it has.
+    if (IsFloating(rules) && !rules.captions) (size.cx > size.cy ? size.cx : size.cy) += kGripperSize;
+    return size + BottomMargin(lines, rules);
 }
 
 ItemLayout PlaceLayout(Items items, const LayoutRules& rules, CPoint origin, int width) {

@@ -46,13 +46,15 @@ void WDockLocation::ReflowRows(CFrameWnd& frame) {
         return AsHorizontal(window->GetWindowRect(), IsHorizontal());
     };
     const CRect side = onScreen(dockBar);
-    // A bar that starts in sight may still run past the end, with buttons out of reach; it goes on too,
-    // unless it starts its row already, where another row would give it no more room. Bars overlap the ends
-    // of the dock bar by their border, as they overlap each other.
-    const auto sticksOut = [&](const CWnd* bar) {
+    // A bar that starts in sight may still have buttons past the end, out of reach; it goes on too, unless it
+    // starts its row already, where another row would give it no more room.
+    const auto sticksOut = [&](WZorvaToolBar* bar) {
         const CRect rect = onScreen(bar);
+        if (rect.left + kBarBorder > side.right) return true;
+        CRect items;
+        bar->GetActiveRect(items);
         const bool startsRow = rect.left + kBarBorder <= side.left;
-        return rect.left + kBarBorder > side.right || (!startsRow && rect.right - kBarBorder > side.right);
+        return !startsRow && AsHorizontal(bar->ClientToScreen(items), IsHorizontal()).right > side.right;
     };
 
     // A moved bar joins a later row, where it may push others past the end in turn.

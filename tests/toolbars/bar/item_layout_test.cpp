@@ -60,15 +60,6 @@ TEST(ItemLayout, AnEmptyBarIsOneCellWithItsGripper) {
     EXPECT_EQ(MeasureLayout({}, rules, INT_MAX), CSize(40, 30));
     rules.gripperTop = true;
     EXPECT_EQ(MeasureLayout({}, rules, INT_MAX), CSize(32, 38));
-
-    // A floating one without captions has it on its longer side, wherever it has it now.
-    rules = Rules(DockPosition::Floating);
-    rules.captions = false;
-    for (const bool left : {true, false}) {
-        rules.gripperLeft = left;
-        rules.gripperTop = !left;
-        EXPECT_EQ(MeasureLayout({}, rules, INT_MAX), CSize(40, 30)) << left;
-    }
 }
 
 TEST(ItemLayout, CentresItemsInRegulatedCells) {

@@ -57,10 +57,10 @@ TEST_F(BarArrangementTest, ABarFlowsIntoANewRowOnlyOnceItRunsOutOfSight) {
     const int end = Side(Top).GetClientRect().right;
     const int width = Bar(2).GetWindowRect().Width();
 
-    // Its border overlaps the end as bars overlap each other.
-    MoveTo(Bar(2), {end - width + 2, -2});
+    // No more than its border and margin lie past the end.
+    MoveTo(Bar(2), {end - width + 4, -2});
     WZorvaToolBar::FlowBars(&Frame());
-    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(end - width + 2, -2));
+    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(end - width + 4, -2));
 
     MoveTo(Bar(2), {end - 1, -2});
     WZorvaToolBar::FlowBars(&Frame());
@@ -71,14 +71,19 @@ TEST_F(BarArrangementTest, ABarDroppedAtTheEndOfARowKeepsEveryButtonInReach) {
     AddBar(1, kBarSideBottom, std::nullopt);
     AddDefaultBar(2, "Second", {111, 112, 113}, kBarVisible | kBarSideTop);
     Start();
-    // Its grip is near its start, so the drop leaves it starting in sight with its last button past the end.
     const CRect row = Side(Bottom).GetWindowRect();
-    Drag(FreePointOf(Bar(2)), CPoint(row.right - 40, row.CenterPoint().y));
+    // Its grip is near its start, so a drop leaves it starting in sight: with no more than its margin past
+    // the end it stays, with its last button past the end it goes on to the next row.
+    for (const auto& [fromEnd, flowsOn] : {std::pair{41, false}, {20, true}}) {
+        WZorvaToolBar::DockToolBar(2, Top, 0, 0);
+        PumpMessages();
+        Drag(FreePointOf(Bar(2)), CPoint(row.right - fromEnd, row.CenterPoint().y));
 
-    ASSERT_EQ(Bar(2).GetDockPosition(), Bottom);
-    EXPECT_EQ(PlaceOf(Bar(2)), CPoint(-2, 30));
-    for (const UINT command : {111, 112, 113}) {
-        EXPECT_EQ(WindowFromPoint(CenterOfItem(command)), Bar(2).m_hWnd) << command;
+        ASSERT_EQ(Bar(2).GetDockPosition(), Bottom);
+        EXPECT_EQ(PlaceOf(Bar(2)).y, flowsOn ? 30 : -2) << fromEnd;
+        for (const UINT command : {111, 112, 113}) {
+            EXPECT_EQ(WindowFromPoint(CenterOfItem(command)), Bar(2).m_hWnd) << fromEnd << ' ' << command;
+        }
     }
 }
 
@@ -87,8 +92,8 @@ TEST_F(BarArrangementTest, AnOverfullColumnFlowsOnInOrderUntilEverythingIsInSigh
         AddBar(id, kBarSideRight, POINT{-2, -2 + static_cast<int>(id - 1) * 88});
     Start();
 
-    // Of the last bar of a column, no more than its border lies past the end.
-    const int perColumn = (Side(Right).GetClientRect().Height() - 86) / 88 + 1;
+    // Of the last bar of a column, no more than its border and margin lie past the end.
+    const int perColumn = (Side(Right).GetClientRect().Height() - 84) / 88 + 1;
     ASSERT_LT(2 * perColumn, 12);
     for (int index = 0; index < 12; ++index) {
         EXPECT_EQ(PlaceOf(Bar(index + 1)), CPoint(-2 + index / perColumn * 34, -2 + index % perColumn * 88));

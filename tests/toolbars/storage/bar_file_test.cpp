@@ -131,17 +131,25 @@ TEST_F(ToolBarFile, AnArrangementSurvivesARestart) {
 }
 
 TEST_F(ToolBarFile, AnEmptyFloatingBarWithoutCaptionsComesBackInItsShape) {
+    const auto makeBar = [](const char* name, UINT id) {
+        WZorvaToolBar::CreateNewToolBar(name, id, CRect(), DockPosition::Floating);
+        WZorvaToolBar::FloatToolBar(id, CPoint(420, 300), -1);
+        PumpMessages();
+    };
+    const auto shape = [](UINT id) { return Bar(id).GetFloatingFrame()->GetWindowRect().Size(); };
     Start();
-    WZorvaToolBar::CreateNewToolBar("Mine", 20, CRect(), DockPosition::Floating);
-    WZorvaToolBar::FloatToolBar(20, CPoint(420, 300), -1);
-    PumpMessages();
-    // The shape that it had with its caption puts the gripper at its side.
+    makeBar("Mine", 20);
+    // Wider than tall with its caption, it could keep a gripper at its side.
     WZorvaToolBar::SetCaptionsOn(&Frame(), FALSE);
     Manager().SetToolbarDirtyFlag(TRUE);
-    const auto shape = [] { return Bar(20).GetFloatingFrame()->GetWindowRect().Size(); };
-    const CSize before = shape();
+    const CSize before = shape(20);
     Restart();
-    EXPECT_EQ(shape(), before);
+    EXPECT_EQ(shape(20), before);
+
+    // It has the shape of a new one, with the gripper on top.
+    makeBar("Yours", 21);
+    EXPECT_EQ(shape(21), before);
+    EXPECT_GT(before.cy, before.cx);
 }
 
 TEST_F(ToolBarFile, IsWrittenAsItWasReadWhetherOrNotTheItemsWereBuilt) {
