@@ -69,16 +69,14 @@ public:
         return true;
     }
 
-    // Tells the user that the file was not saved, once however many steps then fail; the old file stays.
-    void ReportFailure() {
-        if (!std::exchange(m_reported, true))
-            ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
+    // Tells the user that the file was not saved; the old file stays.
+    void ReportFailure() const {
+        ConfigFileErrorMessage(m_path, nullptr, FALSE, IDS_ZRVUI_CONFIG_CANNOT_OPEN);
     }
 
 private:
     CString m_path;
     CString m_draft;
-    bool m_reported = false;
 };
 
 }  // namespace

@@ -128,8 +128,9 @@ CPoint WZorvaDockObj::ForceSnapping(CPoint point) {
 
 BOOL WZorvaDockObj::DoDrag(CPoint /*point*/) {
     if (g_dragging || !GetDockWindow() || !DockBarAt(kDockBarFloating)) return FALSE;
-    // Where the button went down, which the callers give in differing coordinates. The pointer may have gone
-    // on before the press is handled, even so far that the release came before it left an area around it.
+    // Where the pointer was when the message that starts the drag came: the press, or for a tab the move that
+    // went far enough (the callers give their points in differing coordinates). The pointer may have gone on
+    // before that message is handled, even so far that the release came before it left an area around it.
     const CPoint start(static_cast<LPARAM>(GetMessagePos()));
 
     WDockDragSourceManager source(*this);
