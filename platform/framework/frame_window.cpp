@@ -112,9 +112,6 @@ bool CFrameWnd::IsLastFrameOf(const CDocument& document) const {
 }
 
 void CFrameWnd::OnClose() {
-    // A modal sheet over the frame ends first, and as its Cancel does, so that what its pages keep back
-    // until OK is not saved with the rest as the frame closes.
-    CPropertySheet::CancelModalSheetsOf(m_hWnd);
     CDocument* document = GetActiveDocument();
     if (CWinApp* app = AfxGetApp(); app && IsMainWindow()) {
         if (!app->SaveAllModified()) return;
@@ -122,7 +119,7 @@ void CFrameWnd::OnClose() {
         return;
     }
     // A document goes with its last view.
-    DestroyWindow();
+    EndAsClosed();
 }
 
 LRESULT CFrameWnd::OnQueryEndSession(WPARAM, LPARAM) {
@@ -133,8 +130,16 @@ LRESULT CFrameWnd::OnQueryEndSession(WPARAM, LPARAM) {
 // The process is ended as soon as every window has answered, so the main frame goes now, as it goes when
 // closed, and the host saves its workspace on the way. The documents were offered for saving by the question.
 LRESULT CFrameWnd::OnEndSession(WPARAM ending, LPARAM) {
-    if (ending && IsMainWindow()) DestroyWindow();
+    if (ending && IsMainWindow()) EndAsClosed();
     return 0;
+}
+
+// Only once the close goes ahead: a close that a question turned down leaves a modal sheet over the frame
+// as it was. The sheet ends as its Cancel does, so that what its pages keep back until OK is not saved with
+// the rest as the frame goes.
+void CFrameWnd::EndAsClosed() {
+    CPropertySheet::CancelModalSheetsOf(m_hWnd);
+    DestroyWindow();
 }
 
 void CFrameWnd::OnDestroy() {

@@ -147,6 +147,8 @@ private:
     void AddControlBar(CControlBar* bar);
     bool IsMainWindow() const;
     bool IsLastFrameOf(const CDocument& document) const;
+    // Ends the frame as a close that was not turned down does.
+    void EndAsClosed();
     // While a frame is disabled, as it is under a modal dialog, so are the floating frames that it owns.
     void BeginModalState();
     void EndModalState();

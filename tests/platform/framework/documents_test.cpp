@@ -1,6 +1,10 @@
+#include <functional>
+#include <string>
+
 #include "framework/archive.h"
 #include "framework/doc_template.h"
 #include "framework/mdi.h"
+#include "framework/property_sheet.h"
 #include "framework/view.h"
 #include "support/bytes.h"
 #include "support/temp_folder.h"
@@ -14,6 +18,7 @@ using testing::HasSubstr;
 constexpr UINT kMainFrameId = 700;
 constexpr UINT kNoteId = 701;
 constexpr UINT kPromptId = 702;
+constexpr UINT kPageId = 720;
 
 class Note : public CDocument {
     DECLARE_DYNCREATE(Note);
@@ -171,6 +176,61 @@ TEST_F(Documents, ClosingAsksAboutChanges) {
     EXPECT_EQ(ActiveNote().text, "Dear diary");
     EXPECT_EQ(frame.GetWindowText(), "diary.note - Notes");
     EXPECT_EQ(m_app.OpenDocumentFile(m_path), opened);
+}
+
+// A page that notes its Cancel, and whether the frame was still there for it.
+class CancelNotingPage : public CPropertyPage {
+public:
+    explicit CancelNotingPage(const CWnd& frame) : CPropertyPage(kPageId), m_frame(frame.m_hWnd) {}
+
+    void OnCancel() override { events += ::IsWindow(m_frame) ? "cancel over the frame " : "cancel "; }
+
+    std::string events;
+
+private:
+    HWND m_frame;
+};
+
+// Runs a modal sheet over the frame during the script, which sees the page's events; answers them.
+std::string RunSheetOver(CFrameWnd& frame, const std::function<void(const std::string& events)>& script) {
+    CancelNotingPage page(frame);
+    CPropertySheet sheet("Options", &frame);
+    sheet.AddPage(&page);
+    INT_PTR result = 0;
+    RunScriptDuring([&] { result = sheet.DoModal(); },
+                    [&] {
+                        EXPECT_TRUE(WaitUntil([&] { return page.m_hWnd && page.IsWindowVisible(); }));
+                        script(page.events);
+                    });
+    EXPECT_EQ(result, IDCANCEL);
+    return page.events;
+}
+
+TEST_F(Documents, ASheetOverTheFrameEndsAsCancelledOnlyOnceTheCloseGoesAhead) {
+    CFrameWnd& frame = StartSdi();
+    ActiveNote().Type("Dear diary");
+    const std::string events = RunSheetOver(frame, [&](const std::string& sofar) {
+        AnswerMessageBox(IDCANCEL);
+        OnUiThread([&] { frame.SendMessage(WM_CLOSE); });
+        OnUiThread([&] { EXPECT_EQ(sofar, ""); });
+        AnswerMessageBox(IDNO);
+        OnUiThread([&] { frame.SendMessage(WM_CLOSE); });
+    });
+    EXPECT_EQ(events, "cancel over the frame ");
+    EXPECT_EQ(MessageBoxes().size(), 2U);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+}
+
+TEST_F(Documents, ASheetOverTheFrameEndsAsCancelledWhenTheSessionEnds) {
+    CFrameWnd& frame = StartSdi();
+    const std::string events = RunSheetOver(frame, [&](const std::string&) {
+        OnUiThread([&] {
+            EXPECT_TRUE(frame.SendMessage(WM_QUERYENDSESSION));
+            frame.SendMessage(WM_ENDSESSION, TRUE);
+        });
+    });
+    EXPECT_EQ(events, "cancel over the frame ");
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
 }
 
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
