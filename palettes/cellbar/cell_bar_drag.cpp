@@ -5,8 +5,8 @@
 #include "controls/settings.h"
 #include "framework/dc.h"
 #include "framework/frame_window.h"
+#include "framework/tracking_loop.h"
 #include "palettes/cellbar/docking_spaces.h"
-#include "palettes/cellbar/tracking_rule.h"
 #include "utilities/screens.h"
 #include "zrvui/palettes/cell_bar.h"
 #include "zrvui/palettes/cell_bar_holder.h"
@@ -314,7 +314,7 @@ BOOL WZorvaCellBar::Track(CB_DOCKINGSPACES& spaces) {
     const bool finished = RunTrackingLoop(m_hWnd, [&](const MSG& message) {
         if (message.message == WM_MOUSEMOVE) Move(MessageScreenPoint(message), spaces);
         if (message.message == WM_LBUTTONUP) released = MessageScreenPoint(message);
-        return CellBarTrackingRule(message);
+        return UsualDragRule(message);
     });
     if (!self) return FALSE;
     if (cover) cover->Remove();

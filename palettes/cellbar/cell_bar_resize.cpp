@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "controls/settings.h"
-#include "palettes/cellbar/tracking_rule.h"
+#include "framework/tracking_loop.h"
 #include "zrvui/palettes/cell_bar.h"
 #include "zrvui/palettes/cell_bar_holder.h"
 
@@ -113,7 +113,7 @@ BOOL WZorvaCellBar::TrackResizing() {
     const Watch self(this);
     const bool finished = RunTrackingLoop(m_hWnd, [&](const MSG& message) {
         if (message.message == WM_MOUSEMOVE) Resize(message.pt);
-        return CellBarTrackingRule(message);
+        return UsualDragRule(message);
     });
     if (!self) return FALSE;
     if (!finished) {

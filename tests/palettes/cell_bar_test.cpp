@@ -333,26 +333,34 @@ TEST_P(CellBarDragTest, AStripDocksOnEachSideFloatsAndComesBack) {
     }
 }
 
+// Escape cancels with Alt held too, as in the other drags.
 TEST_P(CellBarDragTest, EscapeCancelsAndGivesThePointerBack) {
     WZorvaCellBar& bar = MakeBar(40);
     const CRect before = bar.GetWindowRect();
     CRect clip;
     GetClipCursor(&clip);
-    RunScript([&] {
-        MouseDown(GripOf(bar));
-        GlideMouse(FrameClient().CenterPoint());
-        PressKey(VK_ESCAPE);
-        OnUiThread([&] {
-            EXPECT_EQ(GetCapture(), nullptr);
-            CRect now;
-            GetClipCursor(&now);
-            EXPECT_EQ(now, clip);
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "Alt+Escape" : "Escape");
+        RunScript([&] {
+            MouseDown(GripOf(bar));
+            GlideMouse(FrameClient().CenterPoint());
+            if (alt) {
+                PressKeys({VK_MENU, VK_ESCAPE});
+            } else {
+                PressKey(VK_ESCAPE);
+            }
+            OnUiThread([&] {
+                EXPECT_EQ(GetCapture(), nullptr);
+                CRect now;
+                GetClipCursor(&now);
+                EXPECT_EQ(now, clip);
+            });
+            MouseUp();
         });
-        MouseUp();
-    });
-    if (!GetParam()) {
-        EXPECT_EQ(bar.GetDockPos(), kCellBarBottom);
-        EXPECT_EQ(bar.GetWindowRect(), before);
+        if (!GetParam()) {
+            EXPECT_EQ(bar.GetDockPos(), kCellBarBottom);
+            EXPECT_EQ(bar.GetWindowRect(), before);
+        }
     }
 }
 

@@ -58,6 +58,28 @@ protected:
     }
 
     int ClientHeight(int id) const { return FrameOf(id).GetClientRect().Height(); }
+
+    void GiveTheFrameAFileMenu() const {
+        const HMENU file = CreatePopupMenu();
+        AppendMenu(file, MF_STRING, ID_FILE_NEW, "&New");
+        const HMENU menuBar = CreateMenu();
+        AppendMenu(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
+        // The system destroys it with the frame.
+        ::SetMenu(*m_frame, menuBar);
+    }
+
+    // A control of the docker, `top` pixels down its window, which destroys it.
+    HWND AddControl(int id, const char* kind, const char* text, int top) const {
+        return CreateWindowEx(0, kind, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, top, 80, 20,
+                              *Docker(id).GetDockWindow(), nullptr, nullptr, nullptr);
+    }
+
+    // The window whose menu the thread shows, if it is in a menu.
+    static HWND MenuOwner() {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        GetGUIThreadInfo(GetCurrentThreadId(), &info);
+        return info.flags & GUI_INMENUMODE ? info.hwndMenuOwner : nullptr;
+    }
     bool IsRolledUp(int id) const { return (Docker(id).GetCustomData() & 1) != 0; }
 };
 
@@ -228,22 +250,10 @@ TEST_F(FloatFrame, OnlyAResizableDockerHasASizingBorder) {
 // a letter, Alt alone and F10 open it, whether the keyboard is with the floating frame or with a control of
 // the docker. Alt with Space opens the floating frame's own system menu.
 TEST_F(FloatFrame, TheMenuKeysOpenTheMenuBarOfTheFrame) {
-    const HMENU file = CreatePopupMenu();
-    AppendMenu(file, MF_STRING, ID_FILE_NEW, "&New");
-    const HMENU menuBar = CreateMenu();
-    AppendMenu(menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&File");
-    // The system destroys it with the frame.
-    ::SetMenu(*m_frame, menuBar);
+    GiveTheFrameAFileMenu();
     Add(1, kDockBarFloating, kOpenSpace);
     const HWND floating = FrameOf(1);
-    // The docker's window destroys it.
-    const HWND control = CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 5, 5, 80, 20,
-                                        *Docker(1).GetDockWindow(), nullptr, nullptr, nullptr);
-    const auto menuOwner = [] {
-        GUITHREADINFO info{.cbSize = sizeof info};
-        GetGUIThreadInfo(GetCurrentThreadId(), &info);
-        return info.flags & GUI_INMENUMODE ? info.hwndMenuOwner : nullptr;
-    };
+    const HWND control = AddControl(1, "EDIT", "", 5);
     const struct {
         const char* keys;
         std::function<void()> press;
@@ -269,18 +279,35 @@ TEST_F(FloatFrame, TheMenuKeysOpenTheMenuBarOfTheFrame) {
             ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == floating; }));
             RunScript([&] {
                 press();
-                EXPECT_TRUE(WaitUntil([&] { return menuOwner() == owner; }));
+                EXPECT_TRUE(WaitUntil([&] { return MenuOwner() == owner; }));
                 // Each Escape closes one level, and one too many would reach the docker.
                 bool open = true;
                 for (int escape = 0; escape < 3 && open; ++escape) {
                     PressKey(VK_ESCAPE);
                     WaitForUiThread();
-                    OnUiThread([&] { open = menuOwner() != nullptr; });
+                    OnUiThread([&] { open = MenuOwner() != nullptr; });
                 }
                 EXPECT_FALSE(open);
             });
         }
     }
+}
+
+// A mnemonic of the docker's own controls comes before the frame's menu bar, though the letter opens a menu
+// there.
+TEST_F(FloatFrame, TheDockersOwnMnemonicsComeFirst) {
+    GiveTheFrameAFileMenu();
+    Add(1, kDockBarFloating, kOpenSpace);
+    const HWND typed = AddControl(1, "EDIT", "", 5);
+    const HWND found = AddControl(1, "BUTTON", "&Find", 30);
+    Click(ScreenPoint(typed, CPoint(10, 10)));
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == typed; }));
+    RunScript([&] {
+        PressKeys({VK_MENU, 'F'});
+        EXPECT_TRUE(WaitUntil([&] { return GetFocus() == found; }));
+        WaitForUiThread();
+        OnUiThread([&] { EXPECT_EQ(MenuOwner(), nullptr); });
+    });
 }
 
 }  // namespace

@@ -233,6 +233,28 @@ TEST_F(Documents, ASheetOverTheFrameEndsAsCancelledWhenTheSessionEnds) {
     EXPECT_EQ(m_app.m_pMainWnd, nullptr);
 }
 
+// The question offers the changes for saving once; only the end that the system then announces ends the main
+// frame, as a close would, and no other frame.
+TEST_F(Documents, OnlyTheEndOfTheSessionEndsTheMainFrame) {
+    CFrameWnd& frame = StartSdi();
+    ActiveNote().Type("Dear diary");
+    auto* floating = new CFrameWnd;
+    floating->Create(nullptr, "", WS_POPUP, CRect(0, 0, 50, 50), &frame);
+    const HWND floatingWindow = *floating;
+
+    AnswerMessageBox(IDNO);
+    EXPECT_TRUE(frame.SendMessage(WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));
+    frame.SendMessage(WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    floating->SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    ASSERT_NE(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(IsWindow(floatingWindow));
+
+    frame.SendMessage(WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_FALSE(IsWindow(floatingWindow));
+    EXPECT_THAT(MessageBoxTexts(), ElementsAre(HasSubstr("Note")));
+}
+
 TEST_F(Documents, FailedSaveKeepsTheFileAndTheChanges) {
     StartSdi();
     m_app.savePath = m_path;
