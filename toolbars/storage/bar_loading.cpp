@@ -65,7 +65,7 @@ BOOL WZorvaToolBar::CreateToolBar(CFrameWnd* frame, WBarData& record) {
     WBarData* definition = GetDefaultBarData(frame, record.m_id);
     // A bar that the host defines, but of which this host has no definition: the stored toolbar is damaged.
     if (!definition && (record.m_style & kBarSystemDefined)) {
-        throw CArchiveException(CArchiveException::badClass, "Bad Toolbar Specification");
+        throw CArchiveException(CArchiveException::badClass, "Bad Toolbar Definition");
     }
     WZorvaToolBar* bar =
         CreateDockableBar(frame, record.m_id, record.m_name, false, record.m_place.dockBarId);
