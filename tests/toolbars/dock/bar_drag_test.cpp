@@ -184,8 +184,11 @@ TEST_P(BarDragTest, EscapeTheRightButtonAndALostCaptureCancelAndPutTheBarBack) {
     EXPECT_EQ(Bar(1).GetDockPosition(), Top);
 }
 
-TEST_P(BarDragTest, TheFloatingOutlineTakesTheLookOfTheFrameThatTheBarGets) {
-    if (GetParam()) GTEST_SKIP() << "a whole-window drag draws no outline";
+// Only a drag that draws an outline can be measured by it; a whole-window drag moves the frame itself.
+using OutlineDragTest = BarDragTest;
+INSTANTIATE_TEST_SUITE_P(, OutlineDragTest, testing::Values(false), [](const auto&) { return "Outline"; });
+
+TEST_P(OutlineDragTest, TheFloatingOutlineTakesTheLookOfTheFrameThatTheBarGets) {
     StartWithBars();
     std::vector<CSize> margins;
     for (const BOOL captions : {TRUE, FALSE}) {
