@@ -56,6 +56,22 @@ TEST_F(BarRecord, IsReadAndWrittenInItsStoredForm) {
     EXPECT_THAT(file.GetBytes(), testing::ElementsAreArray(bytes));
 }
 
+// A host that makes its bars from records of its own is told why one was refused.
+TEST_F(BarRecord, ABarThatTheHostDefinesButHasNoDefinitionForIsRefusedWithItsReason) {
+    Start();
+    WBarData record;
+    record.m_id = 77;
+    record.m_style = kBarSystemDefined;
+    try {
+        WZorvaToolBar::CreateToolBar(&Frame(), record);
+        ADD_FAILURE() << "the bar was made";
+    } catch (const CArchiveException& refusal) {
+        EXPECT_EQ(refusal.m_cause, CArchiveException::badClass);
+        EXPECT_EQ(refusal.m_strFileName, "Bad Toolbar Definition");
+    }
+    EXPECT_EQ(WZorvaToolBar::FindToolbar(77, &Frame()), nullptr);
+}
+
 TEST_F(BarRecord, StoredSpacersKeepTheRestInStepAndDoNotDouble) {
     Start();
     WZorvaToolBar& bar = CreateStoredBar(9, 0,
